@@ -1,0 +1,7 @@
+#include "families.h"
+
+namespace velmora {
+
+std::vector<BrandEntry> textFamiliesB() { return {}; }
+
+} // namespace velmora
