@@ -1,0 +1,45 @@
+#pragma once
+
+// config.ini in the Windows profile format: [section] lines and key=value lines.
+//
+// Section and key names match without regard to letter case, blanks around names and values are
+// trimmed, LF and CRLF both read. Nothing is cached: every read goes to the file and every write
+// reaches it at once, through a temporary file and a rename, so a write never leaves a torn file.
+
+#include <QString>
+
+#include <string_view>
+
+namespace velmora {
+
+// A read returns at most this many bytes of a value.
+inline constexpr int kMaxValueBytes = 254;
+
+class ProfileStore {
+public:
+    explicit ProfileStore(QString path) : path_(std::move(path)) {}
+
+    const QString& path() const { return path_; }
+    bool exists() const;
+
+    // The stored value (at most 254 bytes, cut at a character boundary), or the default when the
+    // file, the section or the key is missing. A key with an empty value reads "".
+    QString ReadIni(const QString& section, const QString& key, const QString& defaultValue) const;
+
+    // Writes one key, creating the file, the section or the key as needed. A write that the
+    // system refuses is silent.
+    void WriteIni(const QString& section, const QString& key, const QString& value);
+
+private:
+    QString path_;
+};
+
+// The value lookup itself, on the bytes of a file; exposed for the fuzzer and the tests.
+// Returns false when the section or the key is not there.
+bool findProfileValue(std::string_view file, std::string_view section, std::string_view key,
+                      std::string_view& value);
+
+// The text cut to at most kMaxValueBytes bytes without splitting a UTF-8 character.
+std::string_view cutToValueLimit(std::string_view value);
+
+} // namespace velmora

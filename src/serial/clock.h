@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// The system's millisecond clock: a 32-bit count that wraps to zero after about 49.7 days.
+class MsClock {
+public:
+    virtual std::uint32_t nowMs() const = 0;
+
+protected:
+    ~MsClock() = default;
+};
+
+class SystemClock final : public MsClock {
+public:
+    std::uint32_t nowMs() const override;
+};
+
+// The system clock moved by a fixed amount, so a test can stand just before the wrap.
+class OffsetClock final : public MsClock {
+public:
+    explicit OffsetClock(std::uint32_t offset) : offset_(offset) {}
+    std::uint32_t nowMs() const override;
+
+private:
+    std::uint32_t offset_;
+};
+
+// Returns after at least ms milliseconds on the clock, handling interface events meanwhile.
+// The thread sleeps in the event loop instead of spinning. A wait of 0 or less returns at once.
+void DelayMs(const MsClock& clock, std::int32_t ms);
+
+} // namespace velmora

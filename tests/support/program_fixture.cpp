@@ -1,0 +1,47 @@
+#include "program_fixture.h"
+
+#include <QFile>
+
+namespace velmora::testing {
+
+void ProgramFixture::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    // No real port is ever touched: every COM port names a path that does not exist unless a
+    // test points it at a pseudo-terminal.
+    for (int n = 1; n <= 16; ++n)
+        qputenv(("VELMORA_COM" + std::to_string(n)).c_str(), dir.filePath(QStringLiteral("no-such-port")).toLocal8Bit());
+    program = std::make_unique<Program>(dir.path(), messages, clock);
+}
+
+void ProgramFixture::TearDown()
+{
+    program.reset();
+    for (int n = 1; n <= 16; ++n)
+        qunsetenv(("VELMORA_COM" + std::to_string(n)).c_str());
+}
+
+void ProgramFixture::writeConfig(const QByteArray& contents)
+{
+    QFile f(configPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contents);
+}
+
+QByteArray ProgramFixture::readConfig() const
+{
+    QFile f(configPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+Main& ProgramFixture::start() { return program->start(); }
+
+void ProgramFixture::click(const QString& name)
+{
+    if (auto* b = control<QAbstractButton>(name))
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+} // namespace velmora::testing

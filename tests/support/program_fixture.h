@@ -1,0 +1,48 @@
+#pragma once
+
+// A whole program run in a temporary folder, driven through its real windows.
+
+#include "app/program.h"
+#include "message_recorder.h"
+
+#include <QAbstractButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velmora::testing {
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes config.ini before the start.
+    void writeConfig(const QByteArray& contents);
+    QByteArray readConfig() const;
+    QString configPath() const { return dir.filePath(QStringLiteral("config.ini")); }
+
+    Main& start();
+
+    // The control of that name: it must exist and be enabled.
+    template <typename T = QWidget> T* control(const QString& name)
+    {
+        T* w = program->main()->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        if (w) {
+            EXPECT_TRUE(w->isEnabled()) << name.toStdString();
+        }
+        return w;
+    }
+    void click(const QString& name);
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    SystemClock clock;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace velmora::testing
