@@ -121,15 +121,17 @@ void WallGrid::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         state_.selection.SelStartCol = col;
         state_.selection.SelStartRow = row;
-        // Every cell is repainted, u alone highlighted, all with their full captions; then the
-        // drag begins on u itself, so a press and release selects u alone.
+        // Every cell is repainted, u alone highlighted, all with their full captions.
         for (int k = 1; k <= cellCount(); ++k) {
             paintCell(k, k == u ? kSelectedCellColour : unselectedColour(k),
                       caption(k, true));
         }
+        // The end corner follows the pointer from u itself; the cells are repainted from the
+        // first movement on, so a plain press leaves the full captions standing.
+        state_.selection.SelEndCol = col;
+        state_.selection.SelEndRow = row;
         dragging_ = u;
         lastDragUnit_ = 0;
-        dragOver(u);
     } else if (event->button() == Qt::RightButton) {
         if (back_[u] == unselectedColour(u)) {
             state_.selection.selectOnly(col, row);

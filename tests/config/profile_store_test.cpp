@@ -1,0 +1,156 @@
+#include "config/profile_store.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+class ProfileStoreTest : public ::testing::Test {
+protected:
+    void write(const QByteArray& bytes)
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray contents() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString path() const { return dir.filePath(QStringLiteral("config.ini")); }
+
+    QTemporaryDir dir;
+    ProfileStore store{dir.filePath(QStringLiteral("config.ini"))};
+};
+
+TEST_F(ProfileStoreTest, MissingFileSectionOrKeyGivesTheDefault)
+{
+    EXPECT_EQ(store.ReadIni("Setting", "Title", "dflt"), "dflt");
+    EXPECT_FALSE(store.exists());
+    write("[Setting]\nHnumber=4\n");
+    EXPECT_EQ(store.ReadIni("Other", "Hnumber", "d"), "d");
+    EXPECT_EQ(store.ReadIni("Setting", "Vnumber", "d"), "d");
+}
+
+TEST_F(ProfileStoreTest, FileWrittenByAWindowsProgramReadsRight)
+{
+    write("; written elsewhere\r\n[SETTING]\r\n  hNumber  =  5  \r\nTitle = Wall A \r\n\r\n[language setting]\r\n"
+          "LANGUAGE=English\r\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", "3"), "5");
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), "Wall A");
+    EXPECT_EQ(store.ReadIni("Language Setting", "Language", "Chinese"), "English");
+}
+
+TEST_F(ProfileStoreTest, EmptyValueIsNotTheDefault)
+{
+    write("[Setting]\nTitle=\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Title", "dflt"), "");
+}
+
+TEST_F(ProfileStoreTest, TwoReadsWithDifferentDefaultsGiveTheStoredValue)
+{
+    store.WriteIni("PanelColor", "PanelColor3", "16744576");
+    EXPECT_EQ(store.ReadIni("PanelColor", "PanelColor3", "&HFFFFFF"), "16744576");
+    EXPECT_EQ(store.ReadIni("PanelColor", "PanelColor3", "0"), "16744576");
+}
+
+TEST_F(ProfileStoreTest, WriteCreatesReplacesAndKeepsOtherKeys)
+{
+    store.WriteIni("Setting", "Hnumber", "4");
+    store.WriteIni("Setting", "Vnumber", "5");
+    store.WriteIni("UserMode", "UserMode1", "Meeting");
+    store.WriteIni("setting", "HNUMBER", "6"); // letter case of names does not matter
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", ""), "6");
+    EXPECT_EQ(store.ReadIni("Setting", "Vnumber", ""), "5");
+    EXPECT_EQ(store.ReadIni("UserMode", "UserMode1", ""), "Meeting");
+    EXPECT_EQ(contents().toLower().count("number="), 2); // replaced in place, not added twice
+}
+
+TEST_F(ProfileStoreTest, KeyAddedToAnExistingSectionStaysInIt)
+{
+    write("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    store.WriteIni("A", "z", "3");
+    EXPECT_EQ(contents(), QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"));
+    store.WriteIni("C", "w", "4");
+    EXPECT_EQ(store.ReadIni("C", "w", ""), "4");
+    EXPECT_EQ(store.ReadIni("B", "y", ""), "2");
+}
+
+TEST_F(ProfileStoreTest, LastLineWithoutBreak)
+{
+    write("[A]\nx=1");
+    store.WriteIni("A", "y", "2");
+    EXPECT_EQ(store.ReadIni("A", "x", ""), "1");
+    EXPECT_EQ(store.ReadIni("A", "y", ""), "2");
+}
+
+TEST_F(ProfileStoreTest, LongValueComesBackAs254BytesAtACharacterBoundary)
+{
+    const QString title(300, QLatin1Char('t'));
+    store.WriteIni("Setting", "Title", title);
+    EXPECT_TRUE(contents().contains(title.toLatin1())); // saved whole
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), title.left(254));
+
+    // 3-byte characters: 84 of them are 252 bytes, the 85th would pass 254.
+    const QString chinese = QString(100, QChar(0x6A21));
+    store.WriteIni("Setting", "Title", chinese);
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), chinese.left(84));
+}
+
+TEST_F(ProfileStoreTest, ChineseTextReadsBackExactly)
+{
+    store.WriteIni("UserMode", "UserMode1", QStringLiteral("会议模式"));
+    EXPECT_EQ(store.ReadIni("UserMode", "UserMode1", ""), QStringLiteral("会议模式"));
+}
+
+TEST_F(ProfileStoreTest, LineBreaksInAValueCannotAddKeys)
+{
+    store.WriteIni("Setting", "Title", "Wall\r\n[Setting]\nPassWord=x");
+    EXPECT_EQ(store.ReadIni("Setting", "PassWord", "none"), "none");
+    EXPECT_TRUE(store.ReadIni("Setting", "Title", "").startsWith("Wall"));
+}
+
+TEST_F(ProfileStoreTest, RefusedWriteIsSilent)
+{
+    ProfileStore nowhere(dir.filePath("missing-folder/config.ini"));
+    nowhere.WriteIni("Setting", "Title", "x");
+    EXPECT_EQ(nowhere.ReadIni("Setting", "Title", "d"), "d");
+}
+
+// A writer killed at any moment leaves either the old or the new file, never a torn one.
+TEST_F(ProfileStoreTest, KillDuringWritesNeverLeavesATornFile)
+{
+    QByteArray original = "[Setting]\n";
+    for (int i = 0; i < 2000; ++i)
+        original += "Key" + QByteArray::number(i) + "=" + QByteArray(40, 'a') + "\n";
+    write(original);
+    for (int round = 0; round < 5; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ProfileStore writer(path());
+            for (int i = 0;; ++i)
+                writer.WriteIni("Setting", "Key" + QString::number(i % 2000), QString(40, QLatin1Char('b')));
+        }
+        usleep(20000 + round * 7000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const QByteArray now = contents();
+        ASSERT_TRUE(now.startsWith("[Setting]\n"));
+        ASSERT_TRUE(now.endsWith("\n"));
+        EXPECT_EQ(now.count('\n'), 2001);
+        EXPECT_EQ(store.ReadIni("Setting", "Key1999", "missing").size(), 40);
+    }
+}
+
+} // namespace
+} // namespace velmora
