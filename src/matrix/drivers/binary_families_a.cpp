@@ -6,7 +6,7 @@ namespace velmora {
 std::vector<BrandEntry> binaryFamiliesA()
 {
     std::vector<BrandEntry> all;
-    for (auto family : {video0808Family, iMatrixFamily, keWeiQiFamily, a5Family})
+    for (auto family : {video0808Family, iMatrixFamily, keWeiQiFamily, a5Family, foreTellFamily, sitoFamily})
         for (auto& entry : family())
             all.push_back(std::move(entry));
     return all;
