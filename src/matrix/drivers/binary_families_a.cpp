@@ -6,7 +6,8 @@ namespace velmora {
 std::vector<BrandEntry> binaryFamiliesA()
 {
     std::vector<BrandEntry> all;
-    for (auto family : {video0808Family, iMatrixFamily, keWeiQiFamily, a5Family, foreTellFamily, sitoFamily})
+    for (auto family : {video0808Family, sitoFamily, iMatrixFamily, a5Family, foreTellFamily, keWeiQiFamily,
+                        ymvga0404Family, binarySingles})
         for (auto& entry : family())
             all.push_back(std::move(entry));
     return all;
