@@ -46,5 +46,6 @@ std::vector<BrandEntry> mcomEntries();
 std::vector<BrandEntry> rohaEntries();
 std::vector<BrandEntry> tc8800Entries();
 std::vector<BrandEntry> shenLingEntries();
+std::vector<BrandEntry> singleEntries();
 
 } // namespace velmora::binary_b
