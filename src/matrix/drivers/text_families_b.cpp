@@ -9,7 +9,8 @@ std::vector<BrandEntry> textFamiliesB()
 {
     using namespace text_b;
     std::vector<BrandEntry> all;
-    for (auto group : {toptronEntries, jiaheEntries, letterEntries, jcEntries, redAppleEntries, yMatrixEntries})
+    for (auto group : {toptronEntries, huaTongEntries, jiaheEntries, letterEntries, infinovaEntries,
+                       jcEntries, irCodeEntries, redAppleEntries, yMatrixEntries})
         for (auto& e : group())
             all.push_back(std::move(e));
     return all;
