@@ -10,7 +10,7 @@ std::vector<BrandEntry> textFamiliesB()
     using namespace text_b;
     std::vector<BrandEntry> all;
     for (auto group : {toptronEntries, huaTongEntries, jiaheEntries, letterEntries, infinovaEntries,
-                       jcEntries, irCodeEntries, redAppleEntries, yMatrixEntries})
+                       jcEntries, irCodeEntries, redAppleEntries, yMatrixEntries, singleEntries})
         for (auto& e : group())
             all.push_back(std::move(e));
     return all;
