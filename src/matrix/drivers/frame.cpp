@@ -100,6 +100,21 @@ Frame& Frame::hex2(long v)
     return text(std::string_view(pair, 2));
 }
 
+Frame& Frame::hex1(long v)
+{
+    if (v < 0) {
+        failed_ = true;
+        return *this;
+    }
+    return push(v < 10 ? 0x30 + v : 0x41 + (v - 10));
+}
+
+Frame& Frame::checkByte(long value)
+{
+    fits(value);
+    return *this;
+}
+
 long Frame::sum(std::size_t from, std::size_t to) const
 {
     long total = 0;

@@ -14,6 +14,7 @@
 //   a(n)     n-1; a(0) = -1 fails the frame
 //   BCD(n)   (n\10)*16 + n mod 10; from 160 up it passes FF and fails
 //   HEX2(v)  two upper-case hex digits of the byte v
+//   hex1(v)  one upper-case hex digit, the letters continued past F
 //   SUM(i..j), XOR(i..j)  over the bytes already in place
 
 #include <cstddef>
@@ -48,6 +49,12 @@ public:
     Frame& p2(long n);
     Frame& p3(long n);
     Frame& hex2(long v);
+    // One upper-case hex digit; past F the letters go on ("G" for 16), failing once the code passes
+    // FF. A negative value has no digit and fails the frame.
+    Frame& hex1(long v);
+    // A number that stands for a byte but is written as text (the address as d2 or dec): outside
+    // 0..255 it fails the frame. Appends nothing.
+    Frame& checkByte(long value);
 
     // Check bytes over the bytes now in place; positions are inclusive.
     long sum(std::size_t from, std::size_t to) const; // low byte of the sum
