@@ -1,0 +1,154 @@
+// What the operator feels: start-up on a 15 x 15 wall, a config.ini read, a full repaint of the
+// wall, the CPU a paced wait costs, and building every brand's switching frame.
+
+#include "app/program.h"
+#include "matrix/drivers/catalogue.h"
+#include "wall/wall_grid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace velmora {
+namespace {
+
+class SilentNotifier final : public Notifier {
+public:
+    void showMessage(const QString&, const QString&) override {}
+};
+
+// A fully populated config.ini: 15 x 15 wall, every connection key, 16 saved modes.
+QByteArray fullConfig()
+{
+    QByteArray ini = "[Setting]\r\n";
+    for (int i = 0; i < 6; ++i)
+        ini += "ComPort" + QByteArray::number(i) + "=" + QByteArray::number(i + 1) + "\r\nComSpeed" +
+               QByteArray::number(i) + "=9600\r\nComDataBits" + QByteArray::number(i) + "=8\r\nComParity" +
+               QByteArray::number(i) + "=None\r\nComStopBits" + QByteArray::number(i) + "=1\r\n";
+    ini += "Hnumber=15\r\nVnumber=15\r\nTitle=Control Room\r\nPassWord=\r\n[UserMode]\r\n";
+    for (int n = 1; n <= 16; ++n)
+        ini += "UserMode" + QByteArray::number(n) + "=Mode" + QByteArray::number(n) + "\r\n";
+    ini += "[ComEnable]\r\n";
+    for (int i = 1; i <= 5; ++i)
+        ini += "ComEnable" + QByteArray::number(i) + "=0\r\n";
+    ini += "[Language Setting]\r\nLanguage=Chinese\r\n[PanelColor]\r\nPanelColorChecked=0\r\n";
+    for (int u = 1; u <= 225; ++u)
+        ini += "PanelColor" + QByteArray::number(u) + "=16777215\r\n";
+    ini += "[Matrix]\r\n";
+    for (const char* kind : {"AV", "VGA", "DVI", "HDMI"})
+        for (const char* key : {"_Company=1", "_InputMax=15", "_ID=1", "_DelayTime=2"})
+            ini += QByteArray(kind) + key + "\r\n";
+    for (const char* input : {"VIDEO1", "VIDEO2", "VIDEO3", "VGA", "DVI", "HDMI"})
+        for (int u = 1; u <= 225; ++u)
+            ini += "Matrix_" + QByteArray(input) + "_Output" + QByteArray::number(u) + "=" + QByteArray::number(u) + "\r\n";
+    for (int m = 1; m <= 16; ++m) {
+        ini += "[SourceMode" + QByteArray::number(m) + "]\r\n";
+        for (int u = 1; u <= 225; ++u)
+            ini += "Source" + QByteArray::number(u) + "=VGA\r\nMatrixInput" + QByteArray::number(u) + "=3\r\n";
+    }
+    return ini;
+}
+
+struct Folder {
+    Folder()
+    {
+        QFile f(dir.filePath("config.ini"));
+        f.open(QIODevice::WriteOnly);
+        f.write(fullConfig());
+        for (int n = 1; n <= 16; ++n)
+            qputenv(("VELMORA_COM" + std::to_string(n)).c_str(), dir.filePath("no-port").toLocal8Bit());
+    }
+    QTemporaryDir dir;
+};
+
+void BM_StartupToShownWindow15x15(benchmark::State& state)
+{
+    Folder folder;
+    SilentNotifier notifier;
+    SystemClock clock;
+    for (auto _ : state) {
+        Program program(folder.dir.path(), notifier, clock);
+        Main& main = program.start();
+        QCoreApplication::processEvents(); // the first paint
+        benchmark::DoNotOptimize(main.isVisible());
+        state.PauseTiming();
+        main.setEndProgram({});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToShownWindow15x15)->Unit(benchmark::kMillisecond);
+
+void BM_ReadIniFullConfig(benchmark::State& state)
+{
+    Folder folder;
+    ProfileStore store(folder.dir.filePath("config.ini"));
+    const bool last = state.range(0) == 1;
+    const QString section = last ? "SourceMode16" : "Setting", key = last ? "MatrixInput225" : "Hnumber";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.ReadIni(section, key, "0"));
+    state.SetLabel(last ? "last key of the file" : "first section");
+}
+BENCHMARK(BM_ReadIniFullConfig)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRepaint225Cells(benchmark::State& state)
+{
+    SharedState shared;
+    shared.settings = builtInSettings();
+    shared.settings.Hnumber = shared.settings.Vnumber = 15;
+    shared.resetUnitLabels();
+    for (int u = 1; u <= 225; ++u)
+        shared.UnitSourceLabel[u] = " VGA", shared.UnitMatrixLabel[u] = "--3";
+    WallGrid grid(shared);
+    grid.resize(548, 379);
+    grid.rebuild();
+    QPixmap target(grid.size());
+    bool flip = false;
+    for (auto _ : state) {
+        shared.selection = flip ? UnitSelection{1, 1, 15, 15} : UnitSelection{2, 2, 3, 3};
+        flip = !flip;
+        grid.repaintSelection(true);
+        grid.render(&target);
+    }
+}
+BENCHMARK(BM_FullRepaint225Cells)->Unit(benchmark::kMillisecond);
+
+// CPU time of one DelayMs(100): the wait must sleep, not spin.
+void BM_DelayMs100CpuTime(benchmark::State& state)
+{
+    SystemClock clock;
+    for (auto _ : state) {
+        const std::clock_t before = std::clock();
+        DelayMs(clock, 100);
+        state.SetIterationTime(static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
+    }
+}
+BENCHMARK(BM_DelayMs100CpuTime)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_BuildEveryBrandFrame(benchmark::State& state)
+{
+    const auto entries = catalogueEntries();
+    for (auto _ : state)
+        for (const BrandEntry& e : entries)
+            benchmark::DoNotOptimize(e.build({3, 5, 1}));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
+}
+BENCHMARK(BM_BuildEveryBrandFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace velmora
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
