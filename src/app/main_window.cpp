@@ -72,9 +72,12 @@ Main::Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegi
 
     layout->addWidget(label2_, 0, 0, 1, 2);
     layout->addWidget(grid_, 1, 0, Qt::AlignTop);
-    layout->addWidget(panel_, 1, 1, 2, 1);
+    layout->addWidget(panel_, 1, 1);
+    layout->addWidget(panel_->tabs(), 2, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setCentralWidget(central);
+    // A fixed border: the window always takes the size its contents ask for.
+    QWidget::layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(grid_, &WallGrid::rightPressed, this, &Main::cellRightPressed);
     connect(grid_, &WallGrid::doubleClicked, this, &Main::cellDoubleClicked);
@@ -149,6 +152,7 @@ void Main::applyTexts(const UiText& t)
 
 void Main::centreOnScreen()
 {
+    ensurePolished();
     adjustSize();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)

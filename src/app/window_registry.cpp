@@ -2,6 +2,13 @@
 
 namespace velmora {
 
+WindowRegistry::~WindowRegistry()
+{
+    for (auto& [name, entry] : windows_)
+        if (entry.owned && entry.widget)
+            delete entry.widget.data();
+}
+
 void WindowRegistry::addFactory(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
 
 void WindowRegistry::adopt(std::string name, ManagedWindow* window)
@@ -28,7 +35,7 @@ ManagedWindow* WindowRegistry::ensure(std::string_view name)
         return nullptr;
     ManagedWindow* window = factory->second();
     window->widget()->hide();
-    windows_[std::string(name)] = Entry{window, window->widget()};
+    windows_[std::string(name)] = Entry{window, window->widget(), true};
     window->load();
     return find(name); // its load may have closed it again
 }

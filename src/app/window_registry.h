@@ -31,6 +31,12 @@ class WindowRegistry final : public WindowDirectory {
 public:
     using Factory = std::function<ManagedWindow*()>;
 
+    WindowRegistry() = default;
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+    // The windows it created go with it; an adopted window belongs to whoever made it.
+    ~WindowRegistry();
+
     void addFactory(std::string name, Factory factory);
     // A window made outside the registry (the main window).
     void adopt(std::string name, ManagedWindow* window);
@@ -48,6 +54,7 @@ private:
     struct Entry {
         ManagedWindow* window = nullptr;
         QPointer<QWidget> widget;
+        bool owned = false;
     };
     std::map<std::string, Factory, std::less<>> factories_;
     std::map<std::string, Entry, std::less<>> windows_;

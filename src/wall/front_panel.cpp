@@ -160,6 +160,8 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
         down->setObjectName(indexedName("Command1", k));
         auto* up = new QPushButton(right, QString(), this);
         up->setObjectName(indexedName("Command2", k));
+        down->setFixedWidth(48);
+        up->setFixedWidth(48);
         page->addWidget(rowLabels_[k], line, 0);
         page->addWidget(down, line, 1);
         page->addWidget(up, line, 2);
@@ -174,13 +176,16 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
         page->addWidget(functionButtons_[i], page->rowCount(), 0, 1, 3);
         connect(functionButtons_[i], &QPushButton::clicked, this, [this, i] { functionClicked(i); });
     }
-    for (auto* page : pages)
+    for (auto* page : pages) {
         page->setRowStretch(page->rowCount(), 1);
+        page->setColumnStretch(3, 1);
+    }
 
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame1_, 0, 0);
     layout->addWidget(frame4_, 1, 0);
     layout->addWidget(frame2_, 0, 1, 2, 1);
-    layout->addWidget(tabs_, 2, 0, 1, 2);
+    layout->setRowStretch(2, 1);
 }
 
 void FrontPanel::applyTexts(const UiText& t)

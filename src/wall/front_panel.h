@@ -56,6 +56,7 @@ public:
     QGroupBox* powerFrame() const { return frame1_; }
     QGroupBox* modeFrame() const { return frame4_; }
     QGroupBox* sourceFrame() const { return frame2_; }
+    // The tab control stands below the wall; the window that holds the panel places it.
     QTabWidget* tabs() const { return tabs_; }
 
 private:
