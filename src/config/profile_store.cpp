@@ -111,23 +111,48 @@ std::string_view cutToValueLimit(std::string_view value)
     return value.substr(0, cut);
 }
 
+// The offset of the next section line at or after pos, or npos. Jumps from '[' to '[' so the
+// lines of other sections are not looked at one by one.
+std::size_t nextSectionLine(std::string_view file, std::size_t pos)
+{
+    while (pos < file.size()) {
+        const void* hit = std::memchr(file.data() + pos, '[', file.size() - pos);
+        if (!hit)
+            return std::string_view::npos;
+        const std::size_t at = static_cast<const char*>(hit) - file.data();
+        std::size_t lineStart = at;
+        while (lineStart > 0 && (file[lineStart - 1] == ' ' || file[lineStart - 1] == '\t'))
+            --lineStart;
+        if (lineStart == 0 || file[lineStart - 1] == '\n')
+            return lineStart;
+        pos = at + 1; // a '[' inside a value
+    }
+    return std::string_view::npos;
+}
+
 bool findProfileValue(std::string_view file, std::string_view section, std::string_view key,
                       std::string_view& value)
 {
-    bool inSection = false;
-    bool sectionSeen = false;
-    bool found = false;
-    forEachLine(file, [&](std::string_view line, std::size_t, std::size_t) {
+    // Find the first section of that name; only its own lines are then read.
+    std::size_t pos = 0;
+    for (;;) {
+        pos = nextSectionLine(file, pos);
+        if (pos == std::string_view::npos)
+            return false;
+        const void* nl = std::memchr(file.data() + pos, '\n', file.size() - pos);
+        const std::size_t end = nl ? static_cast<const char*>(nl) - file.data() : file.size();
         std::string_view name;
-        if (sectionName(line, name)) {
-            if (inSection)
-                return false; // the first section of that name is the one that counts
-            inSection = sameName(name, section);
-            sectionSeen = sectionSeen || inSection;
-            return true;
-        }
-        std::string_view k, v;
-        if (inSection && keyLine(line, k, v) && sameName(k, key)) {
+        sectionName(file.substr(pos, end - pos), name);
+        pos = nl ? end + 1 : end;
+        if (sameName(name, section))
+            break;
+    }
+    bool found = false;
+    forEachLine(file.substr(pos), [&](std::string_view line, std::size_t, std::size_t) {
+        std::string_view name, k, v;
+        if (sectionName(line, name))
+            return false;
+        if (keyLine(line, k, v) && sameName(k, key)) {
             value = v;
             found = true;
             return false;
