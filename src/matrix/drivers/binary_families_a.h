@@ -2,9 +2,8 @@
 
 // The binary families of group A, one file each, and the way their member tables become entries.
 
-#include "switch_plan.h"
+#include "families.h"
 
-#include <span>
 #include <vector>
 
 namespace velmora {
@@ -27,17 +26,5 @@ inline SwitchPlan sendOne(const Frame& frame)
     return plan;
 }
 
-// One entry per row: the family's builder bound to the row's variant bytes. A row names its
-// position with kind, index and brand (the brand text as the list shows it).
-template <typename Row, typename Build>
-std::vector<BrandEntry> familyEntries(std::span<const Row> rows, Build build)
-{
-    std::vector<BrandEntry> entries;
-    entries.reserve(rows.size());
-    for (const Row& row : rows)
-        entries.push_back({row.kind, row.index, row.brand,
-                           [row, build](const SwitchArgs& args) { return build(row, args); }});
-    return entries;
-}
 
 } // namespace velmora

@@ -55,7 +55,7 @@ SwitchPlan build(const A5Row& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> a5Family()
 {
-    return familyEntries<A5Row>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora

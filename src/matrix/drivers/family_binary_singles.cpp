@@ -66,7 +66,7 @@ constexpr std::array kRows{
 
 std::vector<BrandEntry> binarySingles()
 {
-    return familyEntries<SingleRow>(
+    return familyEntries(
         kRows, [](const SingleRow& row, const SwitchArgs& args) { return row.build(args); });
 }
 

@@ -38,7 +38,7 @@ Frame extronFrame(const ExtronRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> extronFamily()
 {
-    return entriesOf<ExtronRow>(kRows, extronFrame);
+    return familyEntries(kRows, extronFrame);
 }
 
 } // namespace velmora::text_a

@@ -74,7 +74,7 @@ SwitchPlan build(const ForeTellRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> foreTellFamily()
 {
-    return familyEntries<ForeTellRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora

@@ -41,7 +41,7 @@ Frame build(const GkdRow&, const SwitchArgs& args)
 
 std::vector<BrandEntry> gkdEntries()
 {
-    return singleFrameEntries<GkdRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora::binary_b

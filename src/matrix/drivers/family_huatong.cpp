@@ -80,7 +80,7 @@ Frame huaTongFrame(const HuaTongRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> huaTongEntries()
 {
-    return entriesOf(kRows, huaTongFrame);
+    return familyEntries(kRows, huaTongFrame);
 }
 
 } // namespace velmora::text_b

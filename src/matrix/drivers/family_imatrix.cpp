@@ -54,7 +54,7 @@ SwitchPlan build(const IMatrixRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> iMatrixFamily()
 {
-    return familyEntries<IMatrixRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora

@@ -44,7 +44,7 @@ SwitchPlan infinovaPlan(const InfinovaRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> infinovaEntries()
 {
-    return entriesOf(kRows, infinovaPlan);
+    return familyEntries(kRows, infinovaPlan);
 }
 
 } // namespace velmora::text_b

@@ -47,7 +47,7 @@ Frame irCodeFrame(const IrCodeRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> irCodeEntries()
 {
-    return entriesOf(kRows, irCodeFrame);
+    return familyEntries(kRows, irCodeFrame);
 }
 
 } // namespace velmora::text_b

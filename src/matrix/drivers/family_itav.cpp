@@ -40,7 +40,7 @@ Frame itavFrame(const ItavRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> itavFamily()
 {
-    return entriesOf<ItavRow>(kRows, itavFrame);
+    return familyEntries(kRows, itavFrame);
 }
 
 } // namespace velmora::text_a

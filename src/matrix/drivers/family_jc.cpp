@@ -31,7 +31,7 @@ Frame jcFrame(const JcRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> jcEntries()
 {
-    return entriesOf(kRows, jcFrame);
+    return familyEntries(kRows, jcFrame);
 }
 
 } // namespace velmora::text_b

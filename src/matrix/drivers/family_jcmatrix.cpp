@@ -66,7 +66,7 @@ Frame jcmatrixFrame(const JcmatrixRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> jcmatrixFamily()
 {
-    return entriesOf<JcmatrixRow>(kRows, jcmatrixFrame);
+    return familyEntries(kRows, jcmatrixFrame);
 }
 
 } // namespace velmora::text_a

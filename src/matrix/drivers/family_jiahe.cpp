@@ -64,7 +64,7 @@ Frame jiaheFrame(const JiaheRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> jiaheEntries()
 {
-    return entriesOf(kRows, jiaheFrame);
+    return familyEntries(kRows, jiaheFrame);
 }
 
 } // namespace velmora::text_b

@@ -63,7 +63,7 @@ Frame jxjFrame(const JxjRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> jxjFamily()
 {
-    return entriesOf<JxjRow>(kRows, jxjFrame);
+    return familyEntries(kRows, jxjFrame);
 }
 
 } // namespace velmora::text_a

@@ -42,7 +42,7 @@ SwitchPlan build(const KeWeiQiRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> keWeiQiFamily()
 {
-    return familyEntries<KeWeiQiRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora

@@ -36,7 +36,7 @@ Frame letterFrame(const LetterRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> letterEntries()
 {
-    return entriesOf(kRows, letterFrame);
+    return familyEntries(kRows, letterFrame);
 }
 
 } // namespace velmora::text_b

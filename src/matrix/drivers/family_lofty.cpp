@@ -39,7 +39,7 @@ Frame loftyFrame(const LoftyRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> loftyFamily()
 {
-    return entriesOf<LoftyRow>(kRows, loftyFrame);
+    return familyEntries(kRows, loftyFrame);
 }
 
 } // namespace velmora::text_a

@@ -50,7 +50,7 @@ Frame build(const McomRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> mcomEntries()
 {
-    return singleFrameEntries<McomRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora::binary_b

@@ -54,7 +54,7 @@ Frame build(const QuendraRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> quendraEntries()
 {
-    return singleFrameEntries<QuendraRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora::binary_b

@@ -37,7 +37,7 @@ Frame redAppleFrame(const RedAppleRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> redAppleEntries()
 {
-    return entriesOf(kRows, redAppleFrame);
+    return familyEntries(kRows, redAppleFrame);
 }
 
 } // namespace velmora::text_b

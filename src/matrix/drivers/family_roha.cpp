@@ -46,7 +46,7 @@ Frame build(const RohaRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> rohaEntries()
 {
-    return singleFrameEntries<RohaRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora::binary_b

@@ -38,7 +38,7 @@ Frame build(const ShenLingRow&, const SwitchArgs& args)
 
 std::vector<BrandEntry> shenLingEntries()
 {
-    return singleFrameEntries<ShenLingRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora::binary_b

@@ -69,7 +69,7 @@ Frame build(const SisoRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> sisoEntries()
 {
-    return singleFrameEntries<SisoRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora::binary_b

@@ -93,7 +93,7 @@ SwitchPlan build(const SitoRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> sitoFamily()
 {
-    return familyEntries<SitoRow>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora

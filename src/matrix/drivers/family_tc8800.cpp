@@ -38,7 +38,7 @@ Frame build(const Tc8800Row&, const SwitchArgs& args)
 
 std::vector<BrandEntry> tc8800Entries()
 {
-    return singleFrameEntries<Tc8800Row>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora::binary_b

@@ -84,7 +84,7 @@ Frame techingFrame(const TechingRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> techingFamily()
 {
-    return entriesOf<TechingRow>(kRows, techingFrame);
+    return familyEntries(kRows, techingFrame);
 }
 
 } // namespace velmora::text_a

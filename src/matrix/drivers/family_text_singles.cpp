@@ -119,7 +119,7 @@ Frame singleFrame(const SingleRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> singleEntries()
 {
-    return entriesOf(kRows, singleFrame);
+    return familyEntries(kRows, singleFrame);
 }
 
 } // namespace velmora::text_b

@@ -48,7 +48,7 @@ Frame toptronFrame(const ToptronRow& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> toptronEntries()
 {
-    return entriesOf(kRows, toptronFrame);
+    return familyEntries(kRows, toptronFrame);
 }
 
 } // namespace velmora::text_b

@@ -93,7 +93,7 @@ SwitchPlan build(const Video0808Row& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> video0808Family()
 {
-    return familyEntries<Video0808Row>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora

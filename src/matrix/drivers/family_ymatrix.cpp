@@ -28,7 +28,7 @@ Frame yMatrixFrame(const YMatrixRow&, const SwitchArgs& args)
 
 std::vector<BrandEntry> yMatrixEntries()
 {
-    return entriesOf(kRows, yMatrixFrame);
+    return familyEntries(kRows, yMatrixFrame);
 }
 
 } // namespace velmora::text_b

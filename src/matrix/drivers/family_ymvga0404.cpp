@@ -43,7 +43,7 @@ SwitchPlan build(const Ymvga0404Row& row, const SwitchArgs& args)
 
 std::vector<BrandEntry> ymvga0404Family()
 {
-    return familyEntries<Ymvga0404Row>(kRows, build);
+    return familyEntries(kRows, build);
 }
 
 } // namespace velmora
