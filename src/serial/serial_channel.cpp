@@ -3,7 +3,30 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace velmora {
+
+namespace {
+
+// On Unix a full output queue (EAGAIN) and a vanished device (EIO) both arrive as ResourceError.
+// Only a hung-up descriptor means the adapter went away; a full queue drains by itself.
+bool deviceGone(const QSerialPort& port)
+{
+#ifdef Q_OS_UNIX
+    pollfd p{port.handle(), POLLOUT, 0};
+    if (::poll(&p, 1, 0) < 0)
+        return true;
+    return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    Q_UNUSED(port);
+    return true;
+#endif
+}
+
+} // namespace
 
 QString portDeviceName(int portNumber)
 {
@@ -115,8 +138,9 @@ ChannelOutcome SerialChannel::write(const QByteArray& frame)
 
 void SerialChannel::onError(QSerialPort::SerialPortError error)
 {
-    // The adapter went away: later frames meet a closed channel and say so.
-    if (error == QSerialPort::ResourceError && port_.isOpen())
+    // The adapter went away: later frames meet a closed channel and say so. A line that is only
+    // full keeps its channel, and the frames queued behind it go out as it drains.
+    if (error == QSerialPort::ResourceError && port_.isOpen() && deviceGone(port_))
         port_.close();
 }
 

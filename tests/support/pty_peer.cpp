@@ -14,10 +14,17 @@ namespace velmora::testing {
 PtyPeer::PtyPeer(int portNumber) : port_(portNumber)
 {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        if (master_ >= 0)
+            ::close(master_);
         throw std::runtime_error("no pseudo-terminal");
+    }
     slavePath_ = ptsname(master_);
     slaveKeeper_ = ::open(slavePath_.c_str(), O_RDWR | O_NOCTTY);
+    if (slaveKeeper_ < 0) {
+        ::close(master_);
+        throw std::runtime_error("pseudo-terminal slave does not open");
+    }
     termios t{};
     tcgetattr(slaveKeeper_, &t);
     cfmakeraw(&t);
@@ -28,13 +35,20 @@ PtyPeer::PtyPeer(int portNumber) : port_(portNumber)
 
 PtyPeer::~PtyPeer()
 {
-    stop_ = true;
-    reader_.join();
+    stopReader();
     if (slaveKeeper_ >= 0)
         ::close(slaveKeeper_);
     if (master_ >= 0)
         ::close(master_);
     qunsetenv(("VELMORA_COM" + std::to_string(port_)).c_str());
+}
+
+// hangUp() stops the reader early, and the destructor must not join it a second time.
+void PtyPeer::stopReader()
+{
+    stop_ = true;
+    if (reader_.joinable())
+        reader_.join();
 }
 
 void PtyPeer::readLoop()
@@ -44,6 +58,10 @@ void PtyPeer::readLoop()
         int fd = master_;
         if (fd < 0)
             return;
+        if (paused_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN))
             continue;
@@ -98,11 +116,18 @@ void PtyPeer::clear()
     chunks_.clear();
 }
 
+termios PtyPeer::lineSettings() const
+{
+    termios t{};
+    tcgetattr(slaveKeeper_, &t);
+    return t;
+}
+
 void PtyPeer::hangUp()
 {
-    stop_ = true;
-    reader_.join();
-    ::close(master_);
+    stopReader();
+    if (master_ >= 0)
+        ::close(master_);
     master_ = -1;
 }
 

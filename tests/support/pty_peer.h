@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <termios.h>
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -39,17 +41,28 @@ public:
     QByteArray settle(int ms = 50) const;
     void clear();
 
+    // The far end stops reading, so the line fills up as a slow or stalled device would let it;
+    // resumeReading() drains it again.
+    void pauseReading() { paused_ = true; }
+    void resumeReading() { paused_ = false; }
+
+    // The line settings in force while the port is open. A pty keeps the speed, the stop bits and
+    // the odd and stick parity flags, but always runs 8 data bits without parity.
+    termios lineSettings() const;
+
     // The adapter is pulled out: the far end goes away.
     void hangUp();
 
 private:
     void readLoop();
+    void stopReader();
 
     int port_;
     int master_ = -1;
     int slaveKeeper_ = -1; // keeps the line up between opens
     std::string slavePath_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> paused_{false};
     std::thread reader_;
     mutable std::mutex mutex_;
     std::vector<Chunk> chunks_;

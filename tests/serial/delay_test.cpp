@@ -1,0 +1,165 @@
+#include "serial_fixture.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <limits>
+
+namespace velmora::testing {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double msSince(Steady::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
+}
+
+// CPU time of the calling thread only, so the pty reader threads of other tests do not count.
+double threadCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+// A clock standing `before` milliseconds short of the 32-bit wrap.
+OffsetClock clockBeforeWrap(std::uint32_t before)
+{
+    return OffsetClock(0u - SystemClock().nowMs() - before);
+}
+
+// Generous for a loaded machine, yet far below a second wait.
+constexpr double kLateMs = 25;
+
+TEST(DelayMs, ReturnsAfterAtLeastTheWaitAndSoonAfter)
+{
+    const SystemClock clock;
+    for (int ms : {1, 2, 15, 50, 100}) {
+        const std::uint32_t c0 = clock.nowMs();
+        const auto t0 = Steady::now();
+        DelayMs(clock, ms);
+        EXPECT_GE(clock.nowMs() - c0, static_cast<std::uint32_t>(ms)) << ms;
+        EXPECT_LT(msSince(t0), ms + kLateMs) << ms;
+    }
+}
+
+TEST(DelayMs, ZeroOrLessReturnsAtOnceWithoutHandlingEvents)
+{
+    const SystemClock clock;
+    for (int ms : {0, -1, -100, std::numeric_limits<std::int32_t>::min()}) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        const auto t0 = Steady::now();
+        DelayMs(clock, ms);
+        EXPECT_LT(msSince(t0), 20) << ms;
+        EXPECT_FALSE(ran) << ms;
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ran);
+    }
+}
+
+TEST(DelayMs, WaitsRightAcrossTheClockWrap)
+{
+    for (std::uint32_t before : {10u, 3u, 50u, 95u}) {
+        const OffsetClock clock = clockBeforeWrap(before);
+        const std::uint32_t c0 = clock.nowMs();
+        const auto t0 = Steady::now();
+        DelayMs(clock, 100);
+        const std::uint32_t c1 = clock.nowMs();
+        EXPECT_LT(c1, c0) << "the clock did not pass its wrap, before " << before;
+        EXPECT_GE(c1 - c0, 100u) << before;
+        EXPECT_GE(msSince(t0), 99) << before;
+        EXPECT_LT(msSince(t0), 100 + kLateMs) << before;
+    }
+}
+
+TEST(DelayMs, SleepsInsteadOfSpinning)
+{
+    const SystemClock clock;
+    DelayMs(clock, 1); // first-use set-up of the event loop is not the wait's cost
+    const double cpu0 = threadCpuMs();
+    const auto t0 = Steady::now();
+    DelayMs(clock, 100);
+    const double cpu = threadCpuMs() - cpu0;
+    EXPECT_GE(msSince(t0), 99);
+    EXPECT_LT(cpu, 10) << "CPU ms spent in a 100 ms wait";
+}
+
+TEST(DelayMs, HandlesEventsWhileItWaits)
+{
+    const SystemClock clock;
+    const auto t0 = Steady::now();
+    double firedAt = -1;
+    QTimer::singleShot(10, [&] { firedAt = msSince(t0); });
+    DelayMs(clock, 50);
+    EXPECT_GE(firedAt, 9);
+    EXPECT_LT(firedAt, 45) << "the timer ran only after the wait";
+    EXPECT_GE(msSince(t0), 49);
+}
+
+TEST(DelayMs, AWaitInsideAHandlerOfTheWaitLeavesTheOuterWaitWhole)
+{
+    const SystemClock clock;
+    const auto t0 = Steady::now();
+    bool innerDone = false;
+    QTimer::singleShot(10, [&] {
+        DelayMs(clock, 20);
+        innerDone = true;
+    });
+    DelayMs(clock, 60);
+    EXPECT_TRUE(innerDone);
+    EXPECT_GE(msSince(t0), 59);
+    EXPECT_LT(msSince(t0), 60 + kLateMs);
+}
+
+// Windows closed during a paced batch must really go; their handlers rely on it.
+TEST(DelayMs, CarriesOutDeferredDeletionsMeanwhile)
+{
+    const SystemClock clock;
+    QPointer<QObject> doomed = new QObject;
+    QTimer::singleShot(5, [&] { doomed->deleteLater(); });
+    DelayMs(clock, 40);
+    EXPECT_TRUE(doomed.isNull());
+}
+
+TEST(DelayMs, TheLinkWaitsOnItsOwnClock)
+{
+    QTemporaryDir dir;
+    SharedState state;
+    ProfileStore store(dir.filePath(QStringLiteral("config.ini")));
+    MessageRecorder messages;
+    const OffsetClock clock = clockBeforeWrap(10);
+    SerialLink link(state, store, messages, clock);
+    const std::uint32_t c0 = clock.nowMs();
+    link.DelayMs(100);
+    EXPECT_GE(clock.nowMs() - c0, 100u);
+    EXPECT_LT(clock.nowMs(), c0) << "the link's wait ran past the wrap";
+}
+
+// Two frames with a wait between them reach the line that far apart.
+TEST_F(SerialLinkTest, PacedFramesArriveAboutTheWaitApart)
+{
+    PtyPeer& peer = attach(kWallPort);
+    ASSERT_EQ(link->channel(kWallPort).open(), ChannelOutcome::Done);
+    link->SendAllUnitsCommand(0x40, 0x01);
+    ASSERT_EQ(peer.waitFor(7).size(), 7);
+    link->DelayMs(50);
+    link->SendAllUnitsCommand(0x40, 0x02);
+    ASSERT_EQ(peer.waitFor(14).size(), 14);
+
+    const auto chunks = peer.chunks();
+    ASSERT_GE(chunks.size(), 2u);
+    const double apart =
+        std::chrono::duration<double, std::milli>(chunks.back().at - chunks.front().at).count();
+    EXPECT_GE(apart, 45);
+    EXPECT_LE(apart, 250);
+}
+
+} // namespace
+} // namespace velmora::testing
