@@ -118,7 +118,6 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
         modeLabels_[j] = new ClickLabel(frame4_);
         modeLabels_[j]->setObjectName(indexedName("Label3", j));
     }
-    option1_->setAccessibleName(QStringLiteral("Single"));
     modeLayout->addWidget(option1_, 0, 0);
     modeLayout->addWidget(modeLabels_[0], 0, 1);
     modeLayout->addWidget(option2_, 1, 0);

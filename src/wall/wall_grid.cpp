@@ -98,7 +98,6 @@ void WallGrid::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(event->rect(), Qt::white);
-    const QFontMetrics fm = p.fontMetrics();
     for (int u = 1; u <= cellCount(); ++u) {
         const QRect r = cellRect(u);
         if (!r.intersects(event->rect()))
@@ -106,8 +105,7 @@ void WallGrid::paintEvent(QPaintEvent* event)
         p.fillRect(r, back_[u]);
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   fm.elidedText(text_[u], Qt::ElideNone, r.width()));
+        p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text_[u]);
     }
 }
 
