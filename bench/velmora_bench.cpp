@@ -45,11 +45,13 @@ QByteArray fullConfig()
             ini += QByteArray(kind) + key + "\r\n";
     for (const char* input : {"VIDEO1", "VIDEO2", "VIDEO3", "VGA", "DVI", "HDMI"})
         for (int u = 1; u <= 225; ++u)
-            ini += "Matrix_" + QByteArray(input) + "_Output" + QByteArray::number(u) + "=" + QByteArray::number(u) + "\r\n";
+            ini += "Matrix_" + QByteArray(input) + "_Output" + QByteArray::number(u) + "=" +
+                   QByteArray::number(u) + "\r\n";
     for (int m = 1; m <= 16; ++m) {
         ini += "[SourceMode" + QByteArray::number(m) + "]\r\n";
         for (int u = 1; u <= 225; ++u)
-            ini += "Source" + QByteArray::number(u) + "=VGA\r\nMatrixInput" + QByteArray::number(u) + "=3\r\n";
+            ini +=
+                "Source" + QByteArray::number(u) + "=VGA\r\nMatrixInput" + QByteArray::number(u) + "=3\r\n";
     }
     return ini;
 }

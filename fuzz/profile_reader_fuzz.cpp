@@ -15,14 +15,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
-    static constexpr std::string_view kSections[] = {"Setting", "setting", "UserMode", "", "[", "Language Setting"};
+    static constexpr std::string_view kSections[] = {"Setting", "setting", "UserMode",
+                                                     "",        "[",       "Language Setting"};
     static constexpr std::string_view kKeys[] = {"Hnumber", "Title", "", "=", "UserMode1", "Language"};
     for (auto section : kSections) {
         for (auto key : kKeys) {
             std::string_view value;
             if (velmora::findProfileValue(file, section, key, value)) {
                 const std::string_view cut = velmora::cutToValueLimit(value);
-                if (cut.size() > static_cast<std::size_t>(velmora::kMaxValueBytes) || cut.data() != value.data())
+                if (cut.size() > static_cast<std::size_t>(velmora::kMaxValueBytes) ||
+                    cut.data() != value.data())
                     __builtin_trap();
             }
         }
@@ -38,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velmora::ProfileStore store(path);
     (void)store.ReadIni("Setting", "Title", "d");
     if (size < 4096)
-        store.WriteIni("Setting", "Title", QString::fromUtf8(reinterpret_cast<const char*>(data),
-                                                             static_cast<qsizetype>(std::min<std::size_t>(size, 300))));
+        store.WriteIni("Setting", "Title",
+                       QString::fromUtf8(reinterpret_cast<const char*>(data),
+                                         static_cast<qsizetype>(std::min<std::size_t>(size, 300))));
     return 0;
 }

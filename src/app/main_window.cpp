@@ -15,7 +15,10 @@ namespace velmora {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int twips(int t) { return t / kTwipsPerPixel; }
+constexpr int twips(int t)
+{
+    return t / kTwipsPerPixel;
+}
 
 using TextField = QString UiText::*;
 
@@ -37,10 +40,8 @@ constexpr MenuItem kSetItems[] = {
 };
 
 constexpr MenuItem kTopItems[] = {
-    {"MenuKey", "Key", &UiText::TxtMenuVirtualKey},
-    {"MenuRoaming", "Roaming", &UiText::TxtRoaming},
-    {"MenuMode", "Mode", &UiText::TxtMenuMode},
-    {"MenuID", "IDctrl", &UiText::TxtMenuId},
+    {"MenuKey", "Key", &UiText::TxtMenuVirtualKey},   {"MenuRoaming", "Roaming", &UiText::TxtRoaming},
+    {"MenuMode", "Mode", &UiText::TxtMenuMode},       {"MenuID", "IDctrl", &UiText::TxtMenuId},
     {"MenuMatrix", "Matrix", &UiText::TxtMenuMatrix},
 };
 
@@ -48,12 +49,13 @@ constexpr MenuItem kAboutItem{"MenuAbout", "About", &UiText::TxtMenuAbout};
 
 } // namespace
 
-Main::Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegistry& windows, QWidget* parent)
+Main::Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegistry& windows,
+           QWidget* parent)
     : QMainWindow(parent), state_(state), store_(store), link_(link), windows_(windows)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("QMainWindow, #MainCentral { background-color: #C0C0FF; }"));
 
     auto* central = new QWidget(this);
@@ -216,7 +218,10 @@ void Main::closeEvent(QCloseEvent* event)
         endProgram_();
 }
 
-void Main::cellRightPressed(int) { windows_.showWindow("MatrixSource"); }
+void Main::cellRightPressed(int)
+{
+    windows_.showWindow("MatrixSource");
+}
 
 void Main::cellDoubleClicked(int)
 {

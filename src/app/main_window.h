@@ -34,7 +34,8 @@ protected:
 class Main final : public QMainWindow, public ManagedWindow {
     Q_OBJECT
 public:
-    Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegistry& windows, QWidget* parent = nullptr);
+    Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegistry& windows,
+         QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     void load() override;

@@ -9,7 +9,10 @@ WindowRegistry::~WindowRegistry()
             delete entry.widget.data();
 }
 
-void WindowRegistry::addFactory(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void WindowRegistry::addFactory(std::string name, Factory factory)
+{
+    factories_[std::move(name)] = std::move(factory);
+}
 
 void WindowRegistry::adopt(std::string name, ManagedWindow* window)
 {
@@ -24,7 +27,10 @@ ManagedWindow* WindowRegistry::find(std::string_view name) const
     return it->second.window;
 }
 
-CaptionedWindow* WindowRegistry::ensureWindow(std::string_view name) { return ensure(name); }
+CaptionedWindow* WindowRegistry::ensureWindow(std::string_view name)
+{
+    return ensure(name);
+}
 
 ManagedWindow* WindowRegistry::ensure(std::string_view name)
 {

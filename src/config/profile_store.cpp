@@ -11,7 +11,10 @@ namespace velmora {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view trimmed(std::string_view s)
 {
@@ -162,7 +165,10 @@ bool findProfileValue(std::string_view file, std::string_view section, std::stri
     return found;
 }
 
-bool ProfileStore::exists() const { return QFileInfo::exists(path_); }
+bool ProfileStore::exists() const
+{
+    return QFileInfo::exists(path_);
+}
 
 QString ProfileStore::ReadIni(const QString& section, const QString& key, const QString& defaultValue) const
 {
@@ -172,8 +178,8 @@ QString ProfileStore::ReadIni(const QString& section, const QString& key, const 
     const QByteArray s = section.toUtf8();
     const QByteArray k = key.toUtf8();
     std::string_view value;
-    if (!findProfileValue(buffer, std::string_view(s.constData(), s.size()), std::string_view(k.constData(), k.size()),
-                          value))
+    if (!findProfileValue(buffer, std::string_view(s.constData(), s.size()),
+                          std::string_view(k.constData(), k.size()), value))
         return defaultValue;
     value = cutToValueLimit(value);
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));

@@ -12,10 +12,14 @@ namespace velmora {
 std::uint32_t SystemClock::nowMs() const
 {
     using namespace std::chrono;
-    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-std::uint32_t OffsetClock::nowMs() const { return SystemClock().nowMs() + offset_; }
+std::uint32_t OffsetClock::nowMs() const
+{
+    return SystemClock().nowMs() + offset_;
+}
 
 void DelayMs(const MsClock& clock, std::int32_t ms)
 {

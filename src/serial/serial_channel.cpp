@@ -43,7 +43,8 @@ QString portDeviceName(int portNumber)
 QString channelSettingsText(const QString& speed, const QString& parity, const QString& dataBits,
                             const QString& stopBits)
 {
-    return speed + QLatin1Char(',') + parity.left(1) + QLatin1Char(',') + dataBits + QLatin1Char(',') + stopBits;
+    return speed + QLatin1Char(',') + parity.left(1) + QLatin1Char(',') + dataBits + QLatin1Char(',') +
+           stopBits;
 }
 
 SerialChannel::SerialChannel(QObject* parent) : QObject(parent)

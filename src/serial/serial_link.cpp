@@ -8,7 +8,10 @@ namespace {
 
 const QString kComEnable = QStringLiteral("ComEnable");
 
-QString enableKey(int i) { return QStringLiteral("ComEnable") + QString::number(i); }
+QString enableKey(int i)
+{
+    return QStringLiteral("ComEnable") + QString::number(i);
+}
 
 } // namespace
 
@@ -33,8 +36,14 @@ QByteArray wallCommandFrame(std::uint8_t header, int first, int last, std::uint8
     return QByteArray(bytes, 7);
 }
 
-int firstUnitAddress(const UnitSelection& sel) { return 16 * sel.minRow() + sel.minCol(); }
-int lastUnitAddress(const UnitSelection& sel) { return 16 * sel.maxRow() + sel.maxCol(); }
+int firstUnitAddress(const UnitSelection& sel)
+{
+    return 16 * sel.minRow() + sel.minCol();
+}
+int lastUnitAddress(const UnitSelection& sel)
+{
+    return 16 * sel.maxRow() + sel.maxCol();
+}
 
 SerialLink::SerialLink(SharedState& state, ProfileStore& store, Notifier& notifier, const MsClock& clock)
     : state_(state), store_(store), notifier_(notifier), clock_(clock)
@@ -43,13 +52,16 @@ SerialLink::SerialLink(SharedState& state, ProfileStore& store, Notifier& notifi
         c = std::make_unique<SerialChannel>();
 }
 
-SerialLink::~SerialLink() { closeAll(); }
+SerialLink::~SerialLink()
+{
+    closeAll();
+}
 
 void SerialLink::ConfigureChannel(int i)
 {
     const Settings& s = state_.settings;
-    channels_[i]->configure(s.ComPort[i],
-                            channelSettingsText(s.ComSpeed[i], s.ComParity[i], s.ComDataBits[i], s.ComStopBits[i]));
+    channels_[i]->configure(
+        s.ComPort[i], channelSettingsText(s.ComSpeed[i], s.ComParity[i], s.ComDataBits[i], s.ComStopBits[i]));
 }
 
 void SerialLink::OpenStartupChannels()
@@ -105,8 +117,9 @@ void SerialLink::SendAddressCommandAll(std::uint8_t cmd, std::uint8_t val)
 
 void SerialLink::SendIdCommand(std::uint8_t id, std::uint8_t cmd)
 {
-    const char bytes[6] = {static_cast<char>(0xD5), static_cast<char>(0xEE), static_cast<char>(id),
-                           static_cast<char>(cmd),  0x01,                    static_cast<char>(0xA8)};
+    const char bytes[6] = {
+        static_cast<char>(0xD5), static_cast<char>(0xEE), static_cast<char>(id), static_cast<char>(cmd), 0x01,
+        static_cast<char>(0xA8)};
     sendFrame(kWallPort, QByteArray(bytes, 6));
 }
 
@@ -133,6 +146,9 @@ void SerialLink::sendFrame(int channel, const QByteArray& frame)
         showPortMessage();
 }
 
-void SerialLink::showPortMessage() { notifier_.showMessage(state_.text.TxtMsgComError, state_.text.TxtMsgErrorTitle); }
+void SerialLink::showPortMessage()
+{
+    notifier_.showMessage(state_.text.TxtMsgComError, state_.text.TxtMsgErrorTitle);
+}
 
 } // namespace velmora

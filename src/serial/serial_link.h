@@ -23,7 +23,10 @@ inline constexpr int kWallPort = 0;
 inline constexpr int kSharedMatrixPort = 1;
 
 // The channel of a kind's own matrix port: 2 AV, 3 VGA, 4 DVI, 5 HDMI.
-constexpr int matrixKindPort(MatrixKind kind) { return 2 + static_cast<int>(kind); }
+constexpr int matrixKindPort(MatrixKind kind)
+{
+    return 2 + static_cast<int>(kind);
+}
 
 // Where a matrix frame goes, from the stored enable keys: the shared matrix port when its key is
 // 1, else the kind's own port when that key is 1, else the wall port. Nothing (the frame is

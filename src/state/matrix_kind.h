@@ -15,10 +15,14 @@ inline constexpr std::array<MatrixKind, 4> kMatrixKinds{MatrixKind::AV, MatrixKi
 constexpr std::string_view matrixKindName(MatrixKind kind)
 {
     switch (kind) {
-    case MatrixKind::AV: return "AV";
-    case MatrixKind::VGA: return "VGA";
-    case MatrixKind::DVI: return "DVI";
-    case MatrixKind::HDMI: return "HDMI";
+    case MatrixKind::AV:
+        return "AV";
+    case MatrixKind::VGA:
+        return "VGA";
+    case MatrixKind::DVI:
+        return "DVI";
+    case MatrixKind::HDMI:
+        return "HDMI";
     }
     return "";
 }

@@ -51,9 +51,10 @@ protected:
 
 // The order in which the windows are captioned (and so created).
 inline constexpr std::array<std::string_view, 22> kWindowOrder{
-    "About",       "ADC",   "ComSet", "Color", "IDctrl",   "Key",        "Matrix",         "MatrixInName",
-    "MatrixIO",    "MatrixSource",   "MatrixSourcePIP", "Mode", "Num", "Rename", "Roaming", "Setting",
-    "White",       "Main",  "PassWord", "PassChange", "AddressSetting", "RandomSetting"};
+    "About",    "ADC",          "ComSet",         "Color",        "IDctrl",          "Key",
+    "Matrix",   "MatrixInName", "MatrixIO",       "MatrixSource", "MatrixSourcePIP", "Mode",
+    "Num",      "Rename",       "Roaming",        "Setting",      "White",           "Main",
+    "PassWord", "PassChange",   "AddressSetting", "RandomSetting"};
 
 // Captions every window in order, then renames the user modes to the language's prefix.
 void ApplyLanguageText(WindowDirectory& windows, const UiText& text, Settings& settings);

@@ -77,7 +77,10 @@ constexpr std::array<FunctionButton, 12> kFunctions{{
     {4, &UiText::TxtReset, 0xC6, nullptr},
 }};
 
-QString indexedName(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+QString indexedName(const char* name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
 
 } // namespace
 
@@ -225,7 +228,10 @@ void FrontPanel::functionClicked(int i)
     link_.SendWallCommand(f.code, 0x01);
 }
 
-void FrontPanel::singleScreenClicked() { link_.SendWallCommand(0xCC, 0x01); }
+void FrontPanel::singleScreenClicked()
+{
+    link_.SendWallCommand(0xCC, 0x01);
+}
 
 void FrontPanel::singleLabelClicked()
 {
@@ -236,6 +242,9 @@ void FrontPanel::singleLabelClicked()
     singleScreenClicked();
 }
 
-void FrontPanel::groupLabelClicked() { option2_->setChecked(true); }
+void FrontPanel::groupLabelClicked()
+{
+    option2_->setChecked(true);
+}
 
 } // namespace velmora

@@ -27,7 +27,8 @@ QString WallGrid::caption(int unit, bool full) const
 void WallGrid::rebuild()
 {
     const int n = state_.unitCount();
-    if (static_cast<int>(state_.UnitSourceLabel.size()) != n + 1 || static_cast<int>(state_.UnitMatrixLabel.size()) != n + 1)
+    if (static_cast<int>(state_.UnitSourceLabel.size()) != n + 1 ||
+        static_cast<int>(state_.UnitMatrixLabel.size()) != n + 1)
         state_.resetUnitLabels(); // the label tables always match the cells
     back_.assign(n + 1, QColor(Qt::white));
     text_.assign(n + 1, QString());
@@ -121,8 +122,7 @@ void WallGrid::mousePressEvent(QMouseEvent* event)
         state_.selection.SelStartRow = row;
         // Every cell is repainted, u alone highlighted, all with their full captions.
         for (int k = 1; k <= cellCount(); ++k) {
-            paintCell(k, k == u ? kSelectedCellColour : unselectedColour(k),
-                      caption(k, true));
+            paintCell(k, k == u ? kSelectedCellColour : unselectedColour(k), caption(k, true));
         }
         // The end corner follows the pointer from u itself; the cells are repainted from the
         // first movement on, so a plain press leaves the full captions standing.
@@ -134,8 +134,7 @@ void WallGrid::mousePressEvent(QMouseEvent* event)
         if (back_[u] == unselectedColour(u)) {
             state_.selection.selectOnly(col, row);
             for (int k = 1; k <= cellCount(); ++k) {
-                paintCell(k, k == u ? kSelectedCellColour : unselectedColour(k),
-                          caption(k, true));
+                paintCell(k, k == u ? kSelectedCellColour : unselectedColour(k), caption(k, true));
             }
         }
         state_.CurrentUnit = u;

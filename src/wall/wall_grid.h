@@ -21,7 +21,10 @@ public:
     explicit WallGrid(SharedState& state, QWidget* parent = nullptr);
 
     // The colour of a cell that is not highlighted; white unless set (custom unit colours).
-    void setUnselectedColour(std::function<QColor(int unit)> colour) { unselectedColour_ = std::move(colour); }
+    void setUnselectedColour(std::function<QColor(int unit)> colour)
+    {
+        unselectedColour_ = std::move(colour);
+    }
 
     // Builds the cells for the wall size in effect: numbers only, every cell unselected.
     void rebuild();

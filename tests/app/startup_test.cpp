@@ -36,7 +36,8 @@ TEST_F(Startup, NothingAtTheWallPortShowsThePortMessageOnceAndGoesOn)
 {
     Main& main = start();
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, QStringLiteral("    端口设置错误，请确认硬件连接正确后再重新设置端口。"));
+    EXPECT_EQ(messages.messages[0].text,
+              QStringLiteral("    端口设置错误，请确认硬件连接正确后再重新设置端口。"));
     EXPECT_EQ(messages.messages[0].title, QStringLiteral("错误"));
     EXPECT_TRUE(main.isVisible());
     for (int i = 0; i < 6; ++i)

@@ -43,7 +43,8 @@ TEST_F(ProfileStoreTest, MissingFileSectionOrKeyGivesTheDefault)
 
 TEST_F(ProfileStoreTest, FileWrittenByAWindowsProgramReadsRight)
 {
-    write("; written elsewhere\r\n[SETTING]\r\n  hNumber  =  5  \r\nTitle = Wall A \r\n\r\n[language setting]\r\n"
+    write("; written elsewhere\r\n[SETTING]\r\n  hNumber  =  5  \r\nTitle = Wall A \r\n\r\n[language "
+          "setting]\r\n"
           "LANGUAGE=English\r\n");
     EXPECT_EQ(store.ReadIni("Setting", "Hnumber", "3"), "5");
     EXPECT_EQ(store.ReadIni("Setting", "Title", ""), "Wall A");

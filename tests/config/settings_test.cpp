@@ -87,17 +87,15 @@ TEST_P(BadNumbers, NeverEndTheProgramAndTakeTheDefaultOrTheRange)
     EXPECT_EQ(s.Vnumber, c.vnumber);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadNumbers,
-                         ::testing::Values(BadNumberCase{"ComPort0", "x", 4, 3, 3}, BadNumberCase{"ComPort0", "", 4, 3, 3},
-                                           BadNumberCase{"ComPort0", "12", 12, 3, 3},
-                                           BadNumberCase{"ComPort0", "300", 4, 3, 3},
-                                           BadNumberCase{"ComPort0", "-1", 4, 3, 3},
-                                           BadNumberCase{"Hnumber", "abc", 4, 3, 3}, BadNumberCase{"Hnumber", "0", 4, 1, 3},
-                                           BadNumberCase{"Hnumber", "16", 4, 15, 3},
-                                           BadNumberCase{"Vnumber", "256", 4, 3, 15},
-                                           BadNumberCase{"Vnumber", "-5", 4, 3, 1},
-                                           BadNumberCase{"Vnumber", "2.5", 4, 3, 3},
-                                           BadNumberCase{"Vnumber", "99999999999999", 4, 3, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadNumbers,
+    ::testing::Values(BadNumberCase{"ComPort0", "x", 4, 3, 3}, BadNumberCase{"ComPort0", "", 4, 3, 3},
+                      BadNumberCase{"ComPort0", "12", 12, 3, 3}, BadNumberCase{"ComPort0", "300", 4, 3, 3},
+                      BadNumberCase{"ComPort0", "-1", 4, 3, 3}, BadNumberCase{"Hnumber", "abc", 4, 3, 3},
+                      BadNumberCase{"Hnumber", "0", 4, 1, 3}, BadNumberCase{"Hnumber", "16", 4, 15, 3},
+                      BadNumberCase{"Vnumber", "256", 4, 3, 15}, BadNumberCase{"Vnumber", "-5", 4, 3, 1},
+                      BadNumberCase{"Vnumber", "2.5", 4, 3, 3},
+                      BadNumberCase{"Vnumber", "99999999999999", 4, 3, 3}));
 
 TEST(ValueParsing, ColoursAndSwitches)
 {

@@ -22,7 +22,10 @@ inline FrameBytes hex(const std::string& row)
 }
 
 // ASCII text as the bytes it is sent as.
-inline FrameBytes ascii(const std::string& text) { return FrameBytes(text.begin(), text.end()); }
+inline FrameBytes ascii(const std::string& text)
+{
+    return FrameBytes(text.begin(), text.end());
+}
 
 inline std::string toHex(const FrameBytes& bytes)
 {

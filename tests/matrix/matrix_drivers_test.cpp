@@ -37,7 +37,10 @@ protected:
             ASSERT_EQ(link.channel(i).open(), ChannelOutcome::Done);
     }
     void enable(int i) { store.WriteIni("ComEnable", "ComEnable" + QString::number(i), "1"); }
-    static QByteArray bytes(const char* hexRow) { return QByteArray::fromHex(QByteArray(hexRow).replace(' ', "")); }
+    static QByteArray bytes(const char* hexRow)
+    {
+        return QByteArray::fromHex(QByteArray(hexRow).replace(' ', ""));
+    }
     // Milliseconds between the arrival of the first and of the last chunk on a channel.
     long gapMs(int channel) const
     {

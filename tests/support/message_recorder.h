@@ -15,7 +15,10 @@ public:
         QString text;
         QString title;
     };
-    void showMessage(const QString& text, const QString& title) override { messages.push_back({text, title}); }
+    void showMessage(const QString& text, const QString& title) override
+    {
+        messages.push_back({text, title});
+    }
     int count(const QString& text) const
     {
         int n = 0;

@@ -10,7 +10,8 @@ void ProgramFixture::SetUp()
     // No real port is ever touched: every COM port names a path that does not exist unless a
     // test points it at a pseudo-terminal.
     for (int n = 1; n <= 16; ++n)
-        qputenv(("VELMORA_COM" + std::to_string(n)).c_str(), dir.filePath(QStringLiteral("no-such-port")).toLocal8Bit());
+        qputenv(("VELMORA_COM" + std::to_string(n)).c_str(),
+                dir.filePath(QStringLiteral("no-such-port")).toLocal8Bit());
     program = std::make_unique<Program>(dir.path(), messages, clock);
 }
 
@@ -36,7 +37,10 @@ QByteArray ProgramFixture::readConfig() const
     return f.readAll();
 }
 
-Main& ProgramFixture::start() { return program->start(); }
+Main& ProgramFixture::start()
+{
+    return program->start();
+}
 
 void ProgramFixture::click(const QString& name)
 {

@@ -14,9 +14,9 @@ TEST(UiText, EveryEntryIsFilledInBothLanguages)
 {
     const UiText zh = chineseText(), en = englishText();
     int entries = 0;
-#define VELMORA_CHECK_ENTRY(name, chinese, english)                                                                   \
-    ++entries;                                                                                                         \
-    EXPECT_FALSE(zh.name.isEmpty()) << #name;                                                                          \
+#define VELMORA_CHECK_ENTRY(name, chinese, english)                                                          \
+    ++entries;                                                                                               \
+    EXPECT_FALSE(zh.name.isEmpty()) << #name;                                                                \
     EXPECT_FALSE(en.name.isEmpty()) << #name;
     VELMORA_UI_TEXT_ENTRIES(VELMORA_CHECK_ENTRY)
 #undef VELMORA_CHECK_ENTRY
@@ -75,7 +75,7 @@ TEST(UiText, UserModeRename)
 {
     const std::vector<RenameCase> cases = {
         {"Mode1", 1, "模式", "模式1"},     {"Mode12", 1, "模式", "模式1"},   {"mode1", 1, "模式", "mode1"},
-        {"Meeting", 1, "模式", "Meeting"}, {"Mode3", 2, "模式", "Mode3"},   {"模式5", 5, "Mode", "Mode5"},
+        {"Meeting", 1, "模式", "Meeting"}, {"Mode3", 2, "模式", "Mode3"},    {"模式5", 5, "Mode", "Mode5"},
         {"模式5", 5, "模式", "模式5"},     {"Mode16", 16, "Mode", "Mode16"}, {"xMode7y", 7, "模式", "模式7"},
     };
     for (const auto& c : cases)

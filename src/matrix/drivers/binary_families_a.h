@@ -26,5 +26,4 @@ inline SwitchPlan sendOne(const Frame& frame)
     return plan;
 }
 
-
 } // namespace velmora

@@ -24,7 +24,6 @@ constexpr VarByte byte(std::uint8_t value)
     return {.value = value};
 }
 
-
 std::vector<BrandEntry> sisoEntries();
 std::vector<BrandEntry> gkdEntries();
 std::vector<BrandEntry> quendraEntries();

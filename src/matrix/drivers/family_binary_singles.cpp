@@ -66,8 +66,7 @@ constexpr std::array kRows{
 
 std::vector<BrandEntry> binarySingles()
 {
-    return familyEntries(
-        kRows, [](const SingleRow& row, const SwitchArgs& args) { return row.build(args); });
+    return familyEntries(kRows, [](const SingleRow& row, const SwitchArgs& args) { return row.build(args); });
 }
 
 } // namespace velmora

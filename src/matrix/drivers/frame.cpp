@@ -4,7 +4,10 @@
 
 namespace velmora {
 
-long BCD(long n) { return (n / 10) * 16 + n % 10; }
+long BCD(long n)
+{
+    return (n / 10) * 16 + n % 10;
+}
 
 bool Frame::fits(long value)
 {

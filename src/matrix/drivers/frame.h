@@ -27,7 +27,10 @@ namespace velmora {
 using FrameBytes = std::vector<std::uint8_t>;
 
 long BCD(long n);
-inline long a(long n) { return n - 1; }
+inline long a(long n)
+{
+    return n - 1;
+}
 
 class Frame {
 public:

@@ -16,15 +16,18 @@ void runSwitchPlan(SerialLink& link, MatrixKind kind, const SwitchPlan& plan);
 void switchMatrix(SerialLink& link, MatrixKind kind, std::uint8_t in, std::uint8_t out, std::uint8_t brand,
                   std::int16_t addr);
 
-inline void SwitchAVMatrix(SerialLink& link, std::uint8_t in, std::uint8_t out, std::uint8_t brand, std::int16_t addr)
+inline void SwitchAVMatrix(SerialLink& link, std::uint8_t in, std::uint8_t out, std::uint8_t brand,
+                           std::int16_t addr)
 {
     switchMatrix(link, MatrixKind::AV, in, out, brand, addr);
 }
-inline void SwitchVGAMatrix(SerialLink& link, std::uint8_t in, std::uint8_t out, std::uint8_t brand, std::int16_t addr)
+inline void SwitchVGAMatrix(SerialLink& link, std::uint8_t in, std::uint8_t out, std::uint8_t brand,
+                            std::int16_t addr)
 {
     switchMatrix(link, MatrixKind::VGA, in, out, brand, addr);
 }
-inline void SwitchDVIMatrix(SerialLink& link, std::uint8_t in, std::uint8_t out, std::uint8_t brand, std::int16_t addr)
+inline void SwitchDVIMatrix(SerialLink& link, std::uint8_t in, std::uint8_t out, std::uint8_t brand,
+                            std::int16_t addr)
 {
     switchMatrix(link, MatrixKind::DVI, in, out, brand, addr);
 }

@@ -15,5 +15,4 @@ std::vector<BrandEntry> itavFamily();
 std::vector<BrandEntry> extronFamily();
 std::vector<BrandEntry> loftyFamily();
 
-
 } // namespace velmora::text_a

@@ -23,5 +23,4 @@ std::vector<BrandEntry> singleEntries();
 // Renders one number field: &Frame::dec, &Frame::d2, &Frame::p3, ...
 using Render = Frame& (Frame::*)(long);
 
-
 } // namespace velmora::text_b
