@@ -198,6 +198,8 @@ const std::vector<EdgeCase> kEdges = {
     {"LeBoHighNumbers", AV, 42, {255, 100, 0}, hex("50 52 00 53 57 FF 64 4E 54")},
     {"LeBoAddr255", AV, 42, {3, 5, 255}, hex("50 52 FF 53 57 03 05 4E 54")},
     {"LeBoAddr256", AV, 42, {3, 5, 256}, std::nullopt},
+    {"JxjTextAddr256", HDMI, 12, {3, 5, 256}, std::nullopt},
+    {"ItavTextAddr256", AV, 31, {3, 5, 256}, std::nullopt},
     {"LeBoAddrNegative", AV, 42, {3, 5, -1}, std::nullopt},
 };
 

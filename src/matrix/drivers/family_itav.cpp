@@ -32,7 +32,7 @@ constexpr ItavRow kRows[] = {
 Frame itavFrame(const ItavRow& row, const SwitchArgs& args)
 {
     Frame f;
-    f.text("@").d2(args.addr).text(",").d2(args.in).push(row.l).d2(args.out).text("!");
+    f.text("@").checkByte(args.addr).d2(args.addr).text(",").d2(args.in).push(row.l).d2(args.out).text("!");
     return f;
 }
 

@@ -33,7 +33,7 @@ constexpr JxjRow kRows[] = {
     {.kind = MatrixKind::DVI, .index = 11, .brand = "YunBang1", .p = "PD", .s = "SW"},
     {.kind = MatrixKind::AV, .index = 38, .brand = "BYMatrix", .p = "PA", .s = "SW"},
     {.kind = MatrixKind::AV, .index = 46, .brand = "YunBang1", .p = "PA", .s = "SW"},
-    // The one entry with a binary address: an address past 255 drops the frame.
+    // The one entry with a binary address.
     {.kind = MatrixKind::AV, .index = 42, .brand = "LeBo120820", .p = "PR", .s = "SW",
      .numbers = Numbers::Binary},
 };
@@ -50,7 +50,8 @@ void number(Frame& f, Numbers how, long n)
 Frame jxjFrame(const JxjRow& row, const SwitchArgs& args)
 {
     Frame f;
-    f.text(row.p);
+    // An address outside 0..255 is no device address, in text as in binary.
+    f.text(row.p).checkByte(args.addr);
     number(f, row.numbers, args.addr);
     f.text(row.s);
     number(f, row.numbers, args.in);
