@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "serial/serial_link.h"
+#include "ui/twips.h"
 #include "wall/front_panel.h"
 #include "wall/wall_grid.h"
 
@@ -13,12 +14,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-constexpr int twips(int t)
-{
-    return t / kTwipsPerPixel;
-}
 
 using TextField = QString UiText::*;
 
@@ -167,6 +162,8 @@ void Main::load()
 {
     centreOnScreen();
     state_.selection.selectOnly(1, 1);
+    loadCustomColourSwitch();
+    loadOperatorLock();
     state_.settings = store_.exists() ? [this] {
         Settings s = builtInSettings();
         LoadConfig(store_, s);
@@ -183,6 +180,10 @@ void Main::load()
     buildWallGrid();
     centreOnScreen();
 }
+
+void Main::loadCustomColourSwitch() {}
+
+void Main::loadOperatorLock() {}
 
 void Main::buildWallGrid()
 {
@@ -210,6 +211,7 @@ void Main::menuExitClicked()
 
 void Main::closeEvent(QCloseEvent* event)
 {
+    state_.ProgramEnding = true;
     if (saveOnClose_)
         SaveConfig(store_, state_.settings);
     link_.closeAll();

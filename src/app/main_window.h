@@ -6,7 +6,8 @@
 #include "serial/serial_link.h"
 #include "state/shared_state.h"
 #include "text/notifier.h"
-#include "window_registry.h"
+#include "ui/window_registry.h"
+#include "ui/window_roles.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -21,15 +22,6 @@ namespace velmora {
 
 class FrontPanel;
 class WallGrid;
-
-// What a window that holds the address-code switch tells the grid's double-click.
-class AddressCodeSwitch {
-public:
-    virtual bool addressCodeOn() const = 0;
-
-protected:
-    ~AddressCodeSwitch() = default;
-};
 
 class Main final : public QMainWindow, public ManagedWindow {
     Q_OBJECT
@@ -55,6 +47,9 @@ protected:
 private:
     void buildMenus();
     void centreOnScreen();
+    // Start-up steps that the colour window and the operator lock own.
+    void loadCustomColourSwitch();
+    void loadOperatorLock();
     void menuChineseClicked();
     void menuEnglishClicked();
     void menuExitClicked();

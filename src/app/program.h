@@ -1,13 +1,14 @@
 #pragma once
 
 // Everything one run owns, in the order it is built: the store, the shared state, the channels,
-// the window registry and the main window.
+// the window registry with every window's factory, and the main window.
 
 #include "main_window.h"
 #include "serial/clock.h"
 #include "serial/serial_link.h"
 #include "state/shared_state.h"
-#include "window_registry.h"
+#include "ui/app_context.h"
+#include "ui/window_registry.h"
 
 #include <QString>
 
@@ -28,6 +29,7 @@ public:
     SharedState state;
     SerialLink link;
     WindowRegistry windows;
+    AppContext context;
     Main* main() const { return main_.data(); }
 
 private:

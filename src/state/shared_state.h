@@ -41,6 +41,8 @@ struct SharedState {
     int MatrixDelayMs = 0;
     int CurrentPortIndex = 0;
     UiText text;
+    // Set once the main window closes: every paced batch stops at its next wait.
+    bool ProgramEnding = false;
 
     int unitCount() const { return settings.Hnumber * settings.Vnumber; }
     // Fresh empty label tables for the wall size in effect.

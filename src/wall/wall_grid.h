@@ -1,12 +1,11 @@
 #pragma once
 
-// The wall as a grid of unit cells, drawn by one widget. Each cell keeps what was last printed
-// into it and its back colour, as a picture box would, until it is repainted.
+// The wall as a grid of unit cells with the main window's selection behaviour.
 
 #include "state/shared_state.h"
+#include "unit_cell_grid.h"
 
 #include <QColor>
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -15,7 +14,7 @@ namespace velmora {
 
 inline const QColor kSelectedCellColour(128, 128, 255);
 
-class WallGrid : public QWidget {
+class WallGrid : public UnitCellGrid {
     Q_OBJECT
 public:
     explicit WallGrid(SharedState& state, QWidget* parent = nullptr);
@@ -28,17 +27,10 @@ public:
 
     // Builds the cells for the wall size in effect: numbers only, every cell unselected.
     void rebuild();
-    // Paints one cell and prints text into it.
-    void paintCell(int unit, const QColor& back, const QString& text);
     // Every cell: highlighted inside the selection, else unselected; caption full or with the exception.
     void repaintSelection(bool fullCaptions);
     void SetSelectedSource(const QString& label);
 
-    int cellCount() const { return static_cast<int>(back_.size()) - 1; }
-    QRect cellRect(int unit) const;
-    int unitAt(const QPoint& pos) const;
-    QString cellText(int unit) const { return text_.at(unit); }
-    QColor cellColour(int unit) const { return back_.at(unit); }
     QColor unselectedColour(int unit) const;
 
 signals:
@@ -46,12 +38,10 @@ signals:
     void doubleClicked(int unit);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void dragOver(int unit);
@@ -59,9 +49,7 @@ private:
 
     SharedState& state_;
     std::function<QColor(int)> unselectedColour_;
-    std::vector<QColor> back_;  // 1..N
-    std::vector<QString> text_; // 1..N
-    int dragging_ = 0;          // the unit the drag started on, 0 when none
+    int dragging_ = 0; // the unit the drag started on, 0 when none
     int lastDragUnit_ = 0;
 };
 

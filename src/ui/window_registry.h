@@ -47,8 +47,9 @@ public:
     // Creates it when needed, then shows it.
     void showWindow(std::string_view name);
     // The window was closed: it no longer exists for anyone asking, and goes once control is
-    // back in the event loop.
-    void forget(std::string_view name);
+    // back in the event loop. With a widget given, only when that widget is still the one
+    // registered under the name (an older copy closing late forgets nothing).
+    void forget(std::string_view name, const QWidget* which = nullptr);
 
 private:
     struct Entry {

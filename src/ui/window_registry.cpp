@@ -55,10 +55,10 @@ void WindowRegistry::showWindow(std::string_view name)
     }
 }
 
-void WindowRegistry::forget(std::string_view name)
+void WindowRegistry::forget(std::string_view name, const QWidget* which)
 {
     const auto it = windows_.find(name);
-    if (it == windows_.end())
+    if (it == windows_.end() || (which && it->second.widget.data() != which))
         return;
     if (it->second.widget)
         it->second.widget->deleteLater();

@@ -1,0 +1,7 @@
+#include "access_windows.h"
+
+namespace velmora {
+
+void registerAccessWindows(AppContext&) {}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "routing_windows.h"
+
+namespace velmora {
+
+void registerRoutingWindows(AppContext&) {}
+
+} // namespace velmora

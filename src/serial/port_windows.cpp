@@ -1,0 +1,7 @@
+#include "port_windows.h"
+
+namespace velmora {
+
+void registerPortWindows(AppContext&) {}
+
+} // namespace velmora

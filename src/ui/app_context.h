@@ -1,0 +1,27 @@
+#pragma once
+
+// What every window of the run reaches: the shared state, the store, the channels, the
+// notifier and the window registry. Windows hold it by reference; it lives as long as the run.
+
+#include "state/shared_state.h"
+#include "text/notifier.h"
+#include "window_registry.h"
+
+#include <functional>
+
+namespace velmora {
+
+class SerialLink;
+class WallGrid;
+
+struct AppContext {
+    SharedState& state;
+    ProfileStore& store;
+    SerialLink& link;
+    Notifier& notifier;
+    WindowRegistry& windows;
+    // The main window's wall grid; nullptr while there is no main window.
+    std::function<WallGrid*()> wallGrid;
+};
+
+} // namespace velmora

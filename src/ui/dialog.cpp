@@ -1,0 +1,36 @@
+#include "dialog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace velmora {
+
+Dialog::Dialog(const char* name, WindowRegistry& windows, QWidget* parent)
+    : QWidget(parent, Qt::Window), windows_(windows), name_(name)
+{
+    setObjectName(QLatin1String(name));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
+    setPalette(p);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    windows_.forget(name_, this);
+}
+
+void Dialog::centreOnScreen()
+{
+    ensurePolished();
+    adjustSize();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "roaming_windows.h"
+
+namespace velmora {
+
+void registerRoamingWindows(AppContext&) {}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "unit_windows.h"
+
+namespace velmora {
+
+void registerUnitWindows(AppContext&) {}
+
+} // namespace velmora
