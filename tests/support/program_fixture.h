@@ -39,6 +39,30 @@ protected:
     }
     void click(const QString& name);
 
+    // The window of that system name as the registry holds it now, nullptr when it does not exist.
+    QWidget* window(const char* name) const
+    {
+        ManagedWindow* w = program->windows.find(name);
+        return w ? w->widget() : nullptr;
+    }
+    // A control of a dialog: the dialog and the control must exist, and the control be enabled.
+    template <typename T = QWidget> T* dialogControl(const char* windowName, const QString& name)
+    {
+        QWidget* w = window(windowName);
+        EXPECT_NE(w, nullptr) << windowName;
+        T* c = w ? w->findChild<T*>(name) : nullptr;
+        EXPECT_NE(c, nullptr) << windowName << " " << name.toStdString();
+        if (c) {
+            EXPECT_TRUE(c->isEnabled()) << windowName << " " << name.toStdString();
+        }
+        return c;
+    }
+    void clickIn(const char* windowName, const QString& name)
+    {
+        if (auto* b = dialogControl<QAbstractButton>(windowName, name))
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+
     QTemporaryDir dir;
     MessageRecorder messages;
     SystemClock clock;
