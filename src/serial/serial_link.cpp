@@ -140,8 +140,16 @@ void SerialLink::sendToMatrix(MatrixKind kind, const QByteArray& frame)
         sendFrame(*channel, frame);
 }
 
+bool SerialLink::batchDelay(std::int32_t ms, const QPointer<QObject>& owner)
+{
+    DelayMs(ms);
+    return owner && !state_.ProgramEnding;
+}
+
 void SerialLink::sendFrame(int channel, const QByteArray& frame)
 {
+    if (state_.ProgramEnding)
+        return; // the channels are closing: a batch's last frames go nowhere, without a message
     if (channels_[channel]->write(frame) == ChannelOutcome::NotOpen)
         showPortMessage();
 }

@@ -11,6 +11,7 @@
 #include "text/notifier.h"
 
 #include <QByteArray>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -69,6 +70,9 @@ public:
     std::optional<int> MatrixPortRouting(MatrixKind kind) const;
 
     void DelayMs(std::int32_t ms) { velmora::DelayMs(clock_, ms); }
+    // The wait of a paced batch (a window's handler sending unit after unit). True when the
+    // batch may go on: the window that runs it still exists and the program is not ending.
+    bool batchDelay(std::int32_t ms, const QPointer<QObject>& owner);
     const MsClock& clock() const { return clock_; }
     SharedState& state() { return state_; }
 
