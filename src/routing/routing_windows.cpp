@@ -1,7 +1,16 @@
 #include "routing_windows.h"
 
+#include "matrix.h"
+#include "matrix_in_name.h"
+#include "matrix_io.h"
+
 namespace velmora {
 
-void registerRoutingWindows(AppContext&) {}
+void registerRoutingWindows(AppContext& context)
+{
+    context.windows.addFactory("Matrix", [&context] { return new Matrix(context); });
+    context.windows.addFactory("MatrixInName", [&context] { return new MatrixInName(context); });
+    context.windows.addFactory("MatrixIO", [&context] { return new MatrixIO(context); });
+}
 
 } // namespace velmora

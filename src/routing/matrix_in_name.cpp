@@ -1,0 +1,146 @@
+#include "matrix_in_name.h"
+
+#include "matrix.h"
+#include "matrix_route.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace velmora {
+
+namespace {
+
+const QString kNameSection = QStringLiteral("MatrixName");
+
+QString nameKey(MatrixKind kind, int input)
+{
+    return matrixKindKey(kind, "_InputName") + QString::number(input);
+}
+
+QString kindName(MatrixKind kind)
+{
+    return QString::fromLatin1(matrixKindName(kind).data(), static_cast<int>(matrixKindName(kind).size()));
+}
+
+} // namespace
+
+QString matrixInputName(const ProfileStore& store, const UiText& text, MatrixKind kind, int input)
+{
+    return store.ReadIni(kNameSection, nameKey(kind, input),
+                         text.TxtMatrixInputPrefix + QString::number(input));
+}
+
+MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context.windows), context_(context)
+{
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QGridLayout(this);
+    frame1_ = new QGroupBox(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* inner = new QGridLayout(frame1_);
+    combo1_ = new QComboBox(frame1_);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setEditable(true);
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->setFixedWidth(twips(2220));
+    text1_ = new QLineEdit(frame1_);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    command1_ = new QPushButton(frame1_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(frame1_);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    inner->addWidget(combo1_, 0, 0, 1, 2);
+    inner->addWidget(text1_, 1, 0, 1, 2);
+    inner->addWidget(command1_, 2, 0);
+    inner->addWidget(command2_, 2, 1);
+    layout->addWidget(frame1_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(combo1_, &QComboBox::currentIndexChanged, this, &MatrixInName::entryChosen);
+    // Typing into the list's own field leaves no entry chosen.
+    connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { typedOver_ = true; });
+    connect(command1_, &QPushButton::clicked, this, &MatrixInName::okClicked);
+    connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void MatrixInName::load()
+{
+    centreOnScreen();
+    ApplyLanguageText(context_.windows, context_.state.text, context_.state.settings);
+}
+
+void MatrixInName::applyTexts(const UiText& t)
+{
+    setWindowTitle(t.TxtInputNameCaption);
+    command1_->setText(t.TxtOk);
+    command2_->setText(t.TxtClose);
+}
+
+bool MatrixInName::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        listNames();
+    return Dialog::event(event);
+}
+
+std::pair<MatrixKind, int> MatrixInName::shownKindInputs()
+{
+    Matrix* matrix = matrixWindow(context_.windows);
+    if (!matrix)
+        return {MatrixKind::HDMI, 4};
+    const MatrixKind kind = matrix->shownKind();
+    return {kind, matrix->kindChoice(kind).inputTotal.value_or(3) + 1};
+}
+
+void MatrixInName::fill(MatrixKind kind, int inputs, bool followText)
+{
+    frame1_->setTitle(kindName(kind));
+    const QSignalBlocker quiet(combo1_);
+    combo1_->clear();
+    for (int i = 1; i <= inputs; ++i) {
+        combo1_->addItem(matrixInputName(context_.store, context_.state.text, kind, i));
+        if (followText)
+            combo1_->setEditText(text1_->text());
+    }
+}
+
+void MatrixInName::listNames()
+{
+    const auto [kind, inputs] = shownKindInputs();
+    fill(kind, inputs, false);
+    typedOver_ = false;
+    combo1_->setCurrentIndex(-1);
+    combo1_->setCurrentIndex(0); // choosing it copies its name into Text1
+}
+
+void MatrixInName::entryChosen(int position)
+{
+    typedOver_ = false;
+    if (position >= 0)
+        text1_->setText(combo1_->itemText(position));
+}
+
+void MatrixInName::okClicked()
+{
+    const auto [kind, inputs] = shownKindInputs();
+    frame1_->setTitle(kindName(kind));
+    const int position = typedOver_ ? -1 : combo1_->currentIndex();
+    // Text typed into the list's own field chooses no entry: there is no input to store it under.
+    if (position < 0)
+        return;
+    context_.store.WriteIni(kNameSection, nameKey(kind, position + 1), text1_->text());
+    fill(kind, inputs, true);
+    // The entry just stored stays chosen, its name in the edit field.
+    if (position < combo1_->count()) {
+        const QSignalBlocker quiet(combo1_);
+        combo1_->setCurrentIndex(position);
+    }
+    combo1_->setEditText(text1_->text());
+}
+
+} // namespace velmora

@@ -1,0 +1,121 @@
+#include "matrix_io.h"
+
+#include "config/value_parsing.h"
+#include "matrix.h"
+#include "matrix_route.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velmora {
+
+MatrixIO::MatrixIO(AppContext& context) : Dialog("MatrixIO", context.windows), context_(context)
+{
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QGridLayout(this);
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->installEventFilter(this);
+    command1_ = new QPushButton(this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    layout->addWidget(label1_, 0, 0, 1, 2);
+    layout->addWidget(combo1_, 1, 0, 1, 2);
+    layout->addWidget(command1_, 2, 0);
+    layout->addWidget(command2_, 2, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(command1_, &QPushButton::clicked, this, &MatrixIO::okClicked);
+    connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void MatrixIO::load()
+{
+    centreOnScreen();
+    ApplyLanguageText(context_.windows, context_.state.text, context_.state.settings);
+    // The texts of the language in effect now.
+    QStringList items{context_.state.text.TxtNoMatrix};
+    for (int k = 1; k <= 255; ++k)
+        items << context_.state.text.TxtMatrixOutputPrefix + QString::number(k);
+    combo1_->addItems(items);
+}
+
+void MatrixIO::applyTexts(const UiText& t)
+{
+    setWindowTitle(t.TxtMatrixOutputCaption);
+    label1_->setText(t.TxtMatrixOutputLabel);
+    command1_->setText(t.TxtOk);
+    command2_->setText(t.TxtCancel);
+}
+
+void MatrixIO::showForUnit(int unit)
+{
+    context_.state.CurrentUnit = unit;
+    preselect();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MatrixIO::showEvent(QShowEvent* event)
+{
+    Dialog::showEvent(event);
+    preselect();
+}
+
+void MatrixIO::preselect()
+{
+    Matrix* matrix = matrixWindow(context_.windows);
+    if (!matrix)
+        return;
+    const int u = context_.state.CurrentUnit;
+    // No stored output, or one that is no entry of the list: the unit's own number.
+    const auto stored = parseWholeNumber(context_.store.ReadIni(
+        QStringLiteral("Matrix"), connectionKey(matrix->processorInput(), u), QString::number(u)));
+    const bool fits = stored && *stored >= 0 && *stored <= 255;
+    combo1_->setCurrentIndex(fits ? static_cast<int>(*stored) : std::clamp(u, 0, 255));
+}
+
+bool MatrixIO::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != combo1_)
+        return Dialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // A digit or Backspace unlocks the list, any other key locks it.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool unlocks = key->key() == Qt::Key_Backspace ||
+                             (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'));
+        locked_ = !unlocks;
+        return locked_;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return locked_;
+    default:
+        return false;
+    }
+}
+
+void MatrixIO::okClicked()
+{
+    // The processor input and the unit as they are now; a destroyed settings window comes back.
+    Matrix* matrix = matrixWindow(context_.windows);
+    if (matrix) {
+        context_.store.WriteIni(QStringLiteral("Matrix"),
+                                connectionKey(matrix->processorInput(), context_.state.CurrentUnit),
+                                QString::number(combo1_->currentIndex()));
+        matrix->RepaintConnectionGrid();
+    }
+    close();
+}
+
+} // namespace velmora
