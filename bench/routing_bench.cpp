@@ -1,0 +1,86 @@
+// The matrix settings window's creation on a full wall, and a paced routing of the whole wall
+// measured against the pacing it is specified to take.
+
+#include "app/program.h"
+#include "bench_support.h"
+#include "routing/matrix.h"
+#include "support/pty_peer.h"
+#include "wall/wall_grid.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace velmora {
+namespace {
+
+// Created and loaded as at every use after the window was closed: the grid built and refreshed
+// three times (675 map reads on 15 x 15) and the four tabs' lists.
+void BM_MatrixCreated15x15(benchmark::State& state)
+{
+    Folder folder;
+    SilentNotifier notifier;
+    SystemClock clock;
+    Program program(folder.dir.path(), notifier, clock);
+    program.start();
+    for (auto _ : state) {
+        if (QWidget* w = program.windows.find("Matrix") ? program.windows.find("Matrix")->widget() : nullptr)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(matrixWindow(program.windows));
+    }
+}
+BENCHMARK(BM_MatrixCreated15x15)->Unit(benchmark::kMillisecond);
+
+// One OK of the source window over a side x side wall, 50 ms per unit, on a pseudo-terminal.
+void BM_RouteWholeWall(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const QByteArray ini =
+        "[Setting]\r\nComPort0=3\r\nHnumber=" + QByteArray::number(side) +
+        "\r\nVnumber=" + QByteArray::number(side) +
+        "\r\n[Matrix]\r\nVGA_Company=1\r\nVGA_DelayTime=1\r\n[MatrixOption]\r\nSource=3\r\n"
+        "MatrixEnable=1\r\n";
+    Folder folder(ini);
+    testing::PtyPeer wall(3);
+    SilentNotifier notifier;
+    SystemClock clock;
+    Program program(folder.dir.path(), notifier, clock);
+    program.start();
+    const int units = side * side;
+    double wallMs = 0, cpuMs = 0;
+    for (auto _ : state) {
+        program.state.selection = UnitSelection{1, 1, side, side};
+        auto* ok = program.windows.ensure("MatrixSource")->widget()->findChild<QPushButton*>("Command1");
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::clock_t c0 = std::clock();
+        ok->click();
+        cpuMs += 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        wall.clear();
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double specified = units * 50.0;
+    state.counters["wall_ms"] = wallMs / n;
+    state.counters["specified_ms"] = specified;
+    state.counters["over_pct"] = 100.0 * (wallMs / n - specified) / specified;
+    state.counters["cpu_pct"] = 100.0 * cpuMs / wallMs;
+}
+BENCHMARK(BM_RouteWholeWall)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The full wall takes 11.25 s a run: only on request.
+const bool kFullWall = [] {
+    if (qEnvironmentVariableIsEmpty("VELMORA_BENCH_FULL"))
+        return false;
+    benchmark::RegisterBenchmark("BM_RouteWholeWall", BM_RouteWholeWall)
+        ->Arg(15)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
+} // namespace velmora
