@@ -77,18 +77,42 @@ bool keyLine(std::string_view line, std::string_view& key, std::string_view& val
     return true;
 }
 
-bool readWholeFile(const QString& path, std::string& out)
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::size_t bomLength(std::string_view file)
 {
+    return file.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+}
+
+// One pair of double quotes around a value comes off; the writer puts them round any value
+// that trimming or this stripping would otherwise change.
+std::string_view unquoted(std::string_view value)
+{
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+bool needsQuotes(std::string_view value)
+{
+    return !value.empty() && (isBlank(value.front()) || isBlank(value.back()) || unquoted(value) != value);
+}
+
+enum class ReadResult { Read, Missing, Unreadable };
+
+ReadResult readWholeFile(const QString& path, std::string& out)
+{
+    out.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return file.exists() ? ReadResult::Unreadable : ReadResult::Missing;
     const qint64 size = file.size();
     out.resize(static_cast<std::size_t>(size));
     const qint64 got = size > 0 ? file.read(out.data(), size) : 0;
     if (got < 0)
-        return false;
+        return ReadResult::Unreadable;
     out.resize(static_cast<std::size_t>(got));
-    return true;
+    return ReadResult::Read;
 }
 
 // Line breaks in a value would start new keys of their own; keep a value on its line.
@@ -136,7 +160,9 @@ std::size_t nextSectionLine(std::string_view file, std::size_t pos)
 bool findProfileValue(std::string_view file, std::string_view section, std::string_view key,
                       std::string_view& value)
 {
-    // Find the first section of that name; only its own lines are then read.
+    // Find the first section of that name; only its own lines are then read. An editor's
+    // byte-order mark in front of the first section is not part of its name.
+    file.remove_prefix(bomLength(file));
     std::size_t pos = 0;
     for (;;) {
         pos = nextSectionLine(file, pos);
@@ -156,7 +182,7 @@ bool findProfileValue(std::string_view file, std::string_view section, std::stri
         if (sectionName(line, name))
             return false;
         if (keyLine(line, k, v) && sameName(k, key)) {
-            value = v;
+            value = unquoted(v);
             found = true;
             return false;
         }
@@ -173,7 +199,7 @@ bool ProfileStore::exists() const
 QString ProfileStore::ReadIni(const QString& section, const QString& key, const QString& defaultValue) const
 {
     thread_local std::string buffer;
-    if (!readWholeFile(path_, buffer))
+    if (readWholeFile(path_, buffer) != ReadResult::Read)
         return defaultValue;
     const QByteArray s = section.toUtf8();
     const QByteArray k = key.toUtf8();
@@ -188,8 +214,17 @@ QString ProfileStore::ReadIni(const QString& section, const QString& key, const 
 void ProfileStore::WriteIni(const QString& section, const QString& key, const QString& value)
 {
     std::string file;
-    readWholeFile(path_, file); // a missing file starts empty
-    const std::string s = oneLine(section), k = oneLine(key), v = oneLine(value);
+    // A missing file starts empty; one that exists but cannot be read is left as it is, since
+    // writing it would replace everything in it by this one key.
+    if (readWholeFile(path_, file) == ReadResult::Unreadable)
+        return;
+    // The byte-order mark stays in front; the lines are edited after it.
+    const std::string bom = file.substr(0, bomLength(file));
+    file.erase(0, bom.size());
+    const std::string s = oneLine(section), k = oneLine(key);
+    std::string v = oneLine(value);
+    if (needsQuotes(v))
+        v = '"' + v + '"';
     const std::string eol = file.find("\r\n") != std::string::npos ? "\r\n" : "\n";
 
     bool inSection = false, done = false;
@@ -239,7 +274,11 @@ void ProfileStore::WriteIni(const QString& section, const QString& key, const QS
         file += "[" + s + "]" + eol + keyText + eol;
     }
 
+    file.insert(0, bom);
+
     QSaveFile out(path_);
+    // Where the folder takes no new file but config.ini itself is writable, write it in place.
+    out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly))
         return;
     if (out.write(file.data(), static_cast<qint64>(file.size())) != static_cast<qint64>(file.size())) {

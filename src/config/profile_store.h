@@ -3,8 +3,13 @@
 // config.ini in the Windows profile format: [section] lines and key=value lines.
 //
 // Section and key names match without regard to letter case, blanks around names and values are
-// trimmed, LF and CRLF both read. Nothing is cached: every read goes to the file and every write
-// reaches it at once, through a temporary file and a rename, so a write never leaves a torn file.
+// trimmed, LF and CRLF both read, a leading UTF-8 byte-order mark is skipped (and kept on rewrite).
+// One pair of double quotes around a value is taken off; a value written with a blank at either
+// end, or with quotes at both ends, is written inside quotes so it reads back the same.
+// Nothing is cached: every read goes to the file and every write reaches it at once, through a
+// temporary file and a rename, so a write never leaves a torn file. Where the folder takes no new
+// file but config.ini itself is writable, it is written in place instead. An existing file that
+// cannot be read is never written.
 
 #include <QString>
 
@@ -34,8 +39,8 @@ private:
     QString path_;
 };
 
-// The value lookup itself, on the bytes of a file; exposed for the fuzzer and the tests.
-// Returns false when the section or the key is not there.
+// The value lookup itself, on the bytes of a file, quotes taken off; exposed for the fuzzer and
+// the tests. Returns false when the section or the key is not there.
 bool findProfileValue(std::string_view file, std::string_view section, std::string_view key,
                       std::string_view& value);
 

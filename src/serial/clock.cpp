@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <thread>
 
 namespace velmora {
 
@@ -29,11 +28,10 @@ void DelayMs(const MsClock& clock, std::int32_t ms)
     const auto wait = static_cast<std::uint32_t>(ms);
     auto elapsed = [&] { return static_cast<std::uint32_t>(clock.nowMs() - t0); }; // modulo 2^32
 
-    if (!QCoreApplication::instance()) {
-        while (elapsed() < wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(wait - elapsed()));
-        return;
-    }
+    // The program and every test make their application object before anything waits, so there
+    // is no wait without one. The time left comes from one reading of the clock per turn: a
+    // deadline passing between two readings must not turn into a wait of days.
+    Q_ASSERT(QCoreApplication::instance());
     // A nested loop runs every event, deferred deletions included, so a window closed during the
     // wait really goes; callers hold a QPointer to their window for that reason.
     QEventLoop loop;

@@ -30,6 +30,7 @@ private:
 
 // Returns after at least ms milliseconds on the clock, handling interface events meanwhile.
 // The thread sleeps in the event loop instead of spinning. A wait of 0 or less returns at once.
+// Needs the application object.
 void DelayMs(const MsClock& clock, std::int32_t ms);
 
 } // namespace velmora

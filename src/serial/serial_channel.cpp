@@ -1,5 +1,7 @@
 #include "serial_channel.h"
 
+#include "open_errno.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -116,8 +118,11 @@ ChannelOutcome SerialChannel::open()
     // Nothing is ever read back, so nothing is buffered from the line either.
     if (port_.open(QIODevice::WriteOnly))
         return ChannelOutcome::Done;
-    return port_.error() == QSerialPort::DeviceNotFoundError ? ChannelOutcome::NoSuchPort
-                                                             : ChannelOutcome::OtherFailure;
+    if (port_.error() == QSerialPort::DeviceNotFoundError)
+        return ChannelOutcome::NoSuchPort;
+    // A node with no device behind it comes back as a resource or unknown error, like a port
+    // that is only busy; the node's own open() tells them apart.
+    return outcomeOfOpenErrno(openErrno(portDeviceName(portNumber_)));
 }
 
 void SerialChannel::close()

@@ -86,9 +86,23 @@ QString indexedName(const char* name, int i)
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
     QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+    }
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The press grabs the mouse, so the release comes here even off the label: sliding away
+    // before letting go cancels, as on a button.
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
 }
 
 FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWidget* parent)

@@ -33,6 +33,7 @@ struct InputSource {
 extern const std::array<InputSource, 8> kInputSources;
 
 // A label that reports a click, for the captions beside the small mode options.
+// A caption that clicks like a button: left press and release both inside it.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -42,6 +43,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
 };
 
 class FrontPanel : public QWidget {

@@ -7,11 +7,32 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace velmora {
 namespace {
+
+constexpr int kCannotDropPrivileges = 99;
+
+// Runs fn in a forked child as an unprivileged user: root reads and writes whatever the
+// permission bits say, so a refused read or write can only be seen without it. Returns the
+// child's exit code.
+int runUnprivileged(const std::function<int()>& fn)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(kCannotDropPrivileges);
+        _exit(fn());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class ProfileStoreTest : public ::testing::Test {
 protected:
@@ -118,6 +139,80 @@ TEST_F(ProfileStoreTest, LineBreaksInAValueCannotAddKeys)
     store.WriteIni("Setting", "Title", "Wall\r\n[Setting]\nPassWord=x");
     EXPECT_EQ(store.ReadIni("Setting", "PassWord", "none"), "none");
     EXPECT_TRUE(store.ReadIni("Setting", "Title", "").startsWith("Wall"));
+}
+
+TEST_F(ProfileStoreTest, ValuesWithBlanksOrQuotesAtTheirEndsComeBackExactly)
+{
+    const QString values[] = {"  Camera 3 ", " ",   "\t tab", "\"quoted\"", "\"  \"", "\"",
+                              "a\"b",        "\"a", "x\"",    "\"\"",       "plain",  ""};
+    for (const QString& v : values) {
+        store.WriteIni("Setting", "Title", v);
+        EXPECT_EQ(store.ReadIni("Setting", "Title", "d"), v) << v.toStdString();
+    }
+    store.WriteIni("Setting", "Title", "Wall A");
+    EXPECT_TRUE(contents().contains("Title=Wall A\n")); // ordinary values stay as they were
+
+    // The quotes come off before the cut, so a padded long title keeps its first 254 bytes.
+    const QString padded = QLatin1Char(' ') + QString(300, QLatin1Char('t'));
+    store.WriteIni("Setting", "Title", padded);
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), padded.left(254));
+
+    // One pair of quotes written by another program comes off too.
+    write("[Setting]\r\nTitle = \" Wall B \" \r\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), " Wall B ");
+}
+
+TEST_F(ProfileStoreTest, LeadingByteOrderMarkIsSkippedAndKept)
+{
+    write("\xEF\xBB\xBF[Setting]\r\nHnumber=5\r\n[UserMode]\r\nUserMode1=A\r\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", "3"), "5");
+    store.WriteIni("Setting", "Vnumber", "4");
+    EXPECT_EQ(contents(),
+              QByteArray("\xEF\xBB\xBF[Setting]\r\nHnumber=5\r\nVnumber=4\r\n[UserMode]\r\nUserMode1=A\r\n"));
+    store.WriteIni("Setting", "Hnumber", "6");
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", "3"), "6");
+    EXPECT_EQ(contents().count("[Setting]"), 1);
+}
+
+// An existing file that cannot be read is left alone, not replaced by the one key written.
+TEST_F(ProfileStoreTest, UnreadableFileIsNotReplacedByAWrite)
+{
+    const QByteArray original = "[Setting]\nHnumber=4\nPassWord=kept\n";
+    write(original);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0); // the rename would succeed
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0222), 0);     // writable, not readable
+    const int code = runUnprivileged([this] {
+        QFile probe(path());
+        if (probe.open(QIODevice::ReadOnly))
+            return kCannotDropPrivileges;
+        ProfileStore(path()).WriteIni("Setting", "Title", "x");
+        return 0;
+    });
+    if (code == kCannotDropPrivileges)
+        GTEST_SKIP() << "permission bits are not honoured here";
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(contents(), original);
+}
+
+// A writable config.ini in a folder where no new file can be made is written in place.
+TEST_F(ProfileStoreTest, WritableFileInAReadOnlyFolderIsWritten)
+{
+    write("[Setting]\nHnumber=4\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const int code = runUnprivileged([this] {
+        QFile probe(dir.filePath("probe"));
+        if (probe.open(QIODevice::WriteOnly))
+            return kCannotDropPrivileges;
+        ProfileStore(path()).WriteIni("Setting", "Title", "x");
+        return 0;
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    if (code == kCannotDropPrivileges)
+        GTEST_SKIP() << "permission bits are not honoured here";
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(store.ReadIni("Setting", "Title", "d"), "x");
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", "d"), "4");
 }
 
 TEST_F(ProfileStoreTest, RefusedWriteIsSilent)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
 #include <termios.h>
 
 namespace velmora::testing {
@@ -103,6 +104,10 @@ TEST_F(SerialLinkTest, OpenTellsNoSuchPortFromOtherFailures)
     QFile plain(dir.filePath(QStringLiteral("plain-file")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
+    // A node that opens to nothing, as a serial port with no UART behind it does: writing to a
+    // fifo nobody reads fails at open with ENXIO.
+    const QString noDevice = dir.filePath(QStringLiteral("no-device"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(noDevice).constData(), 0600), 0);
 
     struct Case {
         const char* what;
@@ -116,6 +121,7 @@ TEST_F(SerialLinkTest, OpenTellsNoSuchPortFromOtherFailures)
         {"port number above 255", 256, missingPath(), ChannelOutcome::NoSuchPort},
         {"a file that is no serial line", 7, plain.fileName(), ChannelOutcome::OtherFailure},
         {"a folder", 7, dir.path(), ChannelOutcome::OtherFailure},
+        {"a node with no device behind it", 7, noDevice, ChannelOutcome::NoSuchPort},
     };
     for (const auto& c : cases) {
         qputenv("VELMORA_COM7", c.device.toLocal8Bit());

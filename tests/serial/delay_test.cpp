@@ -6,8 +6,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 namespace velmora::testing {
 namespace {
@@ -76,6 +78,39 @@ TEST(DelayMs, WaitsRightAcrossTheClockWrap)
         EXPECT_GE(c1 - c0, 100u) << before;
         EXPECT_GE(msSince(t0), 99) << before;
         EXPECT_LT(msSince(t0), 100 + kLateMs) << before;
+    }
+}
+
+// Readings given one by one, the last repeated: a deadline that passes between two readings.
+class ScriptedClock final : public MsClock {
+public:
+    explicit ScriptedClock(std::vector<std::uint32_t> readings) : readings_(std::move(readings)) {}
+    std::uint32_t nowMs() const override
+    {
+        const std::uint32_t r = readings_[std::min(next_, readings_.size() - 1)];
+        ++next_;
+        return r;
+    }
+
+private:
+    std::vector<std::uint32_t> readings_;
+    mutable std::size_t next_ = 0;
+};
+
+TEST(DelayMs, DeadlinePassedBetweenReadingsEndsTheWait)
+{
+    constexpr std::uint32_t kNearWrap = std::numeric_limits<std::uint32_t>::max() - 50;
+    const std::vector<std::uint32_t> cases[] = {
+        {1000, 1099, 1100},                           // the last millisecond then the deadline
+        {1000, 1099, 9000},                           // the last millisecond then far past it
+        {1000, 1050, 1099, 1101},                     // several turns, the last one over
+        {kNearWrap, kNearWrap + 99, kNearWrap + 150}, // past the deadline across the wrap
+    };
+    for (const auto& readings : cases) {
+        const ScriptedClock clock(readings);
+        const auto t0 = Steady::now();
+        DelayMs(clock, 100);
+        EXPECT_LT(msSince(t0), 100) << "readings from " << readings.front();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include <sys/stat.h>
+
 namespace velmora::testing {
 namespace {
 
@@ -12,6 +14,7 @@ enum Device : char {
     Pty = 'p',       // a working line
     Missing = 'm',   // no such device: error 8002
     NotSerial = 'f', // opens as a file but is no serial line: another failure
+    NoDevice = 'n',  // a node with nothing behind it (a fifo nobody reads): error 8002
     NumberZero = '0' // ComPort 0 names no port
 };
 
@@ -29,6 +32,7 @@ const StartupCase kStartupCases[] = {
     {"only keys that are 1", "pppppp", {nullptr, "0", "1", "2", "1", nullptr}, "101010", 0},
     {"missing wall port", "mppppp", {nullptr, "1", "1", "1", "1", "1"}, "000000", 1},
     {"wall port no serial line", "fppppp", {nullptr, "1", "1", "1", "1", "1"}, "000000", 0},
+    {"wall port with no device behind it", "nppppp", {nullptr, "1", "1", "1", "1", "1"}, "000000", 1},
     {"missing enabled port stops the rest", "ppmppp", {nullptr, "1", "1", "1", "1", "1"}, "110000", 1},
     {"missing port of a disabled channel", "ppmppp", {nullptr, "1", "0", "1", "1", "1"}, "110111", 0},
     {"other failure stops silently", "pppfpp", {nullptr, "1", "1", "1", "1", "1"}, "111000", 0},
@@ -48,6 +52,8 @@ TEST_P(OpenStartupChannels, OpensInOrderAndStopsAtTheFirstFailure)
     QFile f(notSerial);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
+    const QString noDevice = dir.filePath(QStringLiteral("no-device"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(noDevice).constData(), 0600), 0);
 
     for (int i = 1; i < kChannelCount; ++i)
         if (c.keys[i])
@@ -62,6 +68,10 @@ TEST_P(OpenStartupChannels, OpensInOrderAndStopsAtTheFirstFailure)
             break;
         case NotSerial:
             qputenv(envName(portOf(i)).c_str(), notSerial.toLocal8Bit());
+            link->ConfigureChannel(i);
+            break;
+        case NoDevice:
+            qputenv(envName(portOf(i)).c_str(), noDevice.toLocal8Bit());
             link->ConfigureChannel(i);
             break;
         case NumberZero:

@@ -95,6 +95,26 @@ TEST_F(FrontPanelTest, SourceButtonLabelsTheSelectionThenSendsSingleOrMulti)
     EXPECT_EQ(clickAndRead("Command5(3)").toHex(' '), "f5 b0 21 23 30 0c ae");
 }
 
+// A caption acts like a button: pressed on, then slid off before the release, it does nothing.
+TEST_F(FrontPanelTest, CaptionPressedAndSlidOffDoesNothing)
+{
+    auto* single = control<QLabel>("Label3(0)");
+    auto* option1 = control<QAbstractButton>("Option1");
+    ASSERT_FALSE(option1->isChecked());
+    wall->clear();
+    QTest::mousePress(single, Qt::LeftButton);
+    QTest::mouseRelease(single, Qt::LeftButton, {}, QPoint(single->width() + 20, single->height() / 2));
+    EXPECT_TRUE(wall->settle(30).isEmpty());
+    EXPECT_FALSE(option1->isChecked());
+
+    // A right button click is no click either; a left one pressed and released inside is.
+    QTest::mouseClick(single, Qt::RightButton);
+    EXPECT_TRUE(wall->settle(30).isEmpty());
+    QTest::mouseClick(single, Qt::LeftButton);
+    EXPECT_EQ(wall->waitFor(7).toHex(' '), "f5 b0 11 11 cc 01 ae");
+    EXPECT_TRUE(option1->isChecked());
+}
+
 TEST_F(FrontPanelTest, SourceCaptionsAreFixed)
 {
     const char* captions[] = {"VIDEO 1", "VIDEO 2", "YPbPr", "VGA", "DVI", "HDMI", "S-VIDEO", "VIDEO 3"};
