@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
+#include <time.h>
 
 namespace velmora {
 namespace {
@@ -36,6 +36,14 @@ void BM_MatrixCreated15x15(benchmark::State& state)
 }
 BENCHMARK(BM_MatrixCreated15x15)->Unit(benchmark::kMillisecond);
 
+// The interface thread's own CPU time: the pseudo-terminal's reader thread is test equipment.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // One OK of the source window over a side x side wall, 50 ms per unit, on a pseudo-terminal.
 void BM_RouteWholeWall(benchmark::State& state)
 {
@@ -57,9 +65,9 @@ void BM_RouteWholeWall(benchmark::State& state)
         program.state.selection = UnitSelection{1, 1, side, side};
         auto* ok = program.windows.ensure("MatrixSource")->widget()->findChild<QPushButton*>("Command1");
         const auto t0 = std::chrono::steady_clock::now();
-        const std::clock_t c0 = std::clock();
+        const double c0 = threadCpuMs();
         ok->click();
-        cpuMs += 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        cpuMs += threadCpuMs() - c0;
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         wall.clear();
     }

@@ -336,13 +336,13 @@ TEST_F(MatrixInNameTest, OkStoresTheNameAtOnceAndListsAgain)
     EXPECT_EQ(names()->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), "DVI");
     combo("MatrixInName", 1)->setCurrentIndex(2);
     EXPECT_EQ(text1()->text(), "矩阵输入3");
-    text1()->setText(QStringLiteral("Camera 3"));
+    text1()->setText(QStringLiteral("  Camera 3 "));
     clickIn("MatrixInName", QStringLiteral("Command1"));
-    EXPECT_EQ(ini("MatrixName", "DVI_InputName3"), "Camera 3");
-    EXPECT_EQ(listed().at(2), "Camera 3");
+    EXPECT_EQ(ini("MatrixName", "DVI_InputName3"), "  Camera 3 ");
+    EXPECT_EQ(listed().at(2), "  Camera 3 ");
     EXPECT_EQ(combo("MatrixInName", 1)->currentIndex(), 2);
-    EXPECT_EQ(combo("MatrixInName", 1)->currentText(), "Camera 3");
-    EXPECT_EQ(text1()->text(), "Camera 3");
+    EXPECT_EQ(combo("MatrixInName", 1)->currentText(), "  Camera 3 ");
+    EXPECT_EQ(text1()->text(), "  Camera 3 ");
     EXPECT_FALSE(window("MatrixInName")->isHidden());
 
     // An empty name is stored and listed empty.
