@@ -57,12 +57,9 @@ QString number(int v)
 
 Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context_(context)
 {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QGridLayout(this);
 
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    tabs_ = makeControl<QTabWidget>(this, "SSTab1");
     tabs_->setFixedSize(twips(3480), twips(3525));
     for (int k = 0; k < 4; ++k) {
         const KindTab& t = kKindTabs[k];
@@ -73,16 +70,14 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
         QComboBox** lists[] = {&row.brand, &row.inputTotal, &row.address, &row.delay};
         const int numbers[] = {t.brand, t.inputTotal, t.address, t.delay};
         for (int r = 0; r < 4; ++r) {
-            row.labels[r] = new QLabel(page);
-            row.labels[r]->setObjectName(QStringLiteral("Label%1").arg(t.labels[r]));
+            row.labels[r] = makeControl<QLabel>(page, QStringLiteral("Label%1").arg(t.labels[r]));
             *lists[r] = new QComboBox(page);
             (*lists[r])->setObjectName(QStringLiteral("Combo%1").arg(numbers[r]));
             combos_[numbers[r]] = *lists[r];
             grid->addWidget(row.labels[r], r, 0);
             grid->addWidget(*lists[r], r, 1);
         }
-        row.inputNames = new QPushButton(page);
-        row.inputNames->setObjectName(indexedName("Command5", k));
+        row.inputNames = makeControl<QPushButton>(page, indexedName("Command5", k));
         grid->addWidget(row.inputNames, 4, 0, 1, 2);
         grid->setRowStretch(5, 1);
         tabs_->addTab(page, QString());
@@ -93,29 +88,24 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
     // A new window shows the HDMI tab.
     tabs_->setCurrentIndex(3);
 
-    command3_ = new QPushButton(this);
-    command3_->setObjectName(QStringLiteral("Command3"));
+    command3_ = makeControl<QPushButton>(this, "Command3");
     command4_ = new QPushButton(this);
     command4_->setObjectName(QStringLiteral("Command4"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(command3_);
     buttons->addWidget(command4_);
 
-    frame1_ = new QGroupBox(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = makeControl<QGroupBox>(this, "Frame1");
     auto* frameLayout = new QGridLayout(frame1_);
-    label4_ = new QLabel(frame1_);
-    label4_->setObjectName(QStringLiteral("Label4"));
+    label4_ = makeControl<QLabel>(frame1_, "Label4");
     combo5_ = new QComboBox(frame1_);
     combo5_->setObjectName(QStringLiteral("Combo5"));
     combo5_->setFixedWidth(twips(1215));
     combos_[5] = combo5_;
-    command1_ = new QPushButton(frame1_);
-    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_ = makeControl<QPushButton>(frame1_, "Command1");
     command2_ = new QPushButton(frame1_);
     command2_->setObjectName(QStringLiteral("Command2"));
-    label5_ = new QLabel(frame1_);
-    label5_->setObjectName(QStringLiteral("Label5"));
+    label5_ = makeControl<QLabel>(frame1_, "Label5");
     grid_ = new ConnectionGrid(frame1_);
     grid_->setObjectName(QStringLiteral("Picture1"));
     grid_->setFixedSize(twips(6645), twips(4020));
@@ -145,7 +135,7 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
 void Matrix::load()
 {
     centreOnScreen();
-    ApplyLanguageText(context_.windows, context_.state.text, context_.state.settings);
+    applyTextsToAll(context_);
     CreateConnectionGrid();
 
     // Filled without selecting anything: until the stored positions are selected below, a

@@ -4,6 +4,8 @@
 #include "matrix_route.h"
 #include "ui/twips.h"
 
+#include "ui/control_names.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -38,23 +40,17 @@ QString matrixInputName(const ProfileStore& store, const UiText& text, MatrixKin
 
 MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context.windows), context_(context)
 {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QGridLayout(this);
-    frame1_ = new QGroupBox(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = makeControl<QGroupBox>(this, "Frame1");
     auto* inner = new QGridLayout(frame1_);
-    combo1_ = new QComboBox(frame1_);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_ = makeControl<QComboBox>(frame1_, "Combo1");
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setFixedWidth(twips(2220));
-    text1_ = new QLineEdit(frame1_);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_ = makeControl<QLineEdit>(frame1_, "Text1");
     command1_ = new QPushButton(frame1_);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(frame1_);
-    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_ = makeControl<QPushButton>(frame1_, "Command2");
     inner->addWidget(combo1_, 0, 0, 1, 2);
     inner->addWidget(text1_, 1, 0, 1, 2);
     inner->addWidget(command1_, 2, 0);
@@ -71,7 +67,7 @@ MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context
 void MatrixInName::load()
 {
     centreOnScreen();
-    ApplyLanguageText(context_.windows, context_.state.text, context_.state.settings);
+    applyTextsToAll(context_);
 }
 
 void MatrixInName::applyTexts(const UiText& t)

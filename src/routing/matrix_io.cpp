@@ -4,6 +4,8 @@
 #include "matrix.h"
 #include "matrix_route.h"
 
+#include "ui/control_names.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -14,16 +16,12 @@ namespace velmora {
 
 MatrixIO::MatrixIO(AppContext& context) : Dialog("MatrixIO", context.windows), context_(context)
 {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QGridLayout(this);
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_ = makeControl<QLabel>(this, "Label1");
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->installEventFilter(this);
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_ = makeControl<QPushButton>(this, "Command1");
     command2_ = new QPushButton(this);
     command2_->setObjectName(QStringLiteral("Command2"));
     layout->addWidget(label1_, 0, 0, 1, 2);
@@ -38,7 +36,7 @@ MatrixIO::MatrixIO(AppContext& context) : Dialog("MatrixIO", context.windows), c
 void MatrixIO::load()
 {
     centreOnScreen();
-    ApplyLanguageText(context_.windows, context_.state.text, context_.state.settings);
+    applyTextsToAll(context_);
     // The texts of the language in effect now.
     QStringList items{context_.state.text.TxtNoMatrix};
     for (int k = 1; k <= 255; ++k)

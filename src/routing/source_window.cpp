@@ -8,6 +8,8 @@
 #include "wall/unit_numbering.h"
 #include "wall/wall_grid.h"
 
+#include "ui/control_names.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,31 +35,23 @@ QString flag(bool on)
 SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
     : Dialog(name, context.windows), pip_(pip), context_(context)
 {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* layout = new QGridLayout(this);
-    frame1_ = new QGroupBox(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = makeControl<QGroupBox>(this, "Frame1");
     auto* inner = new QGridLayout(frame1_);
-    label1_ = new QLabel(frame1_);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_ = makeControl<QLabel>(frame1_, "Label1");
     combo1_ = new QComboBox(frame1_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    label2_ = new QLabel(frame1_);
-    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_ = makeControl<QLabel>(frame1_, "Label2");
     combo2_ = new QComboBox(frame1_);
     combo2_->setObjectName(QStringLiteral("Combo2"));
-    check2_ = new QCheckBox(frame1_);
-    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_ = makeControl<QCheckBox>(frame1_, "Check2");
     command1_ = new QPushButton(frame1_);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(frame1_);
-    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_ = makeControl<QPushButton>(frame1_, "Command2");
     inner->addWidget(label1_, 0, 0);
     inner->addWidget(combo1_, 0, 1);
     if (!pip_) {
-        check1_ = new QCheckBox(frame1_);
-        check1_->setObjectName(QStringLiteral("Check1"));
+        check1_ = makeControl<QCheckBox>(frame1_, "Check1");
         inner->addWidget(check1_, 0, 2);
         connect(check1_, &QCheckBox::toggled, this, &SourceWindow::singleScreenToggled);
     }
@@ -80,7 +74,7 @@ SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
 void SourceWindow::load()
 {
     centreOnScreen();
-    ApplyLanguageText(context_.windows, context_.state.text, context_.state.settings);
+    applyTextsToAll(context_);
     {
         const QSignalBlocker quiet(combo1_);
         for (const MatrixSourceEntry& entry : kMatrixSources)

@@ -24,4 +24,11 @@ struct AppContext {
     std::function<WallGrid*()> wallGrid;
 };
 
+// The texts of the language in effect on every window, as a window's load does right after
+// placing itself; windows that do not exist yet are created on the way.
+inline void applyTextsToAll(AppContext& context)
+{
+    ApplyLanguageText(context.windows, context.state.text, context.state.settings);
+}
+
 } // namespace velmora

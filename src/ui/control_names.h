@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 namespace velmora {
 
@@ -8,6 +9,18 @@ namespace velmora {
 inline QString indexedName(const char* name, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+// A control named as the system names it.
+template <typename T> T* makeControl(QWidget* parent, const QString& name)
+{
+    auto* control = new T(parent);
+    control->setObjectName(name);
+    return control;
+}
+template <typename T> T* makeControl(QWidget* parent, const char* name)
+{
+    return makeControl<T>(parent, QLatin1String(name));
 }
 
 } // namespace velmora

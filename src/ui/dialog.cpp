@@ -7,7 +7,9 @@
 namespace velmora {
 
 Dialog::Dialog(const char* name, WindowRegistry& windows, QWidget* parent)
-    : QWidget(parent, Qt::Window), windows_(windows), name_(name)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      windows_(windows), name_(name)
 {
     setObjectName(QLatin1String(name));
     setAutoFillBackground(true);

@@ -1,7 +1,8 @@
 #pragma once
 
 // A dialog of the program: a top-level window with the program's back colour that the registry
-// created. Its close button (or a button that closes it) destroys it; hide() keeps it.
+// created, with a fixed border and no maximise box. Its close button (or a button that closes it)
+// destroys it; hide() keeps it.
 
 #include "window_registry.h"
 
