@@ -71,8 +71,7 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
         const int numbers[] = {t.brand, t.inputTotal, t.address, t.delay};
         for (int r = 0; r < 4; ++r) {
             row.labels[r] = makeControl<QLabel>(page, QStringLiteral("Label%1").arg(t.labels[r]));
-            *lists[r] = new QComboBox(page);
-            (*lists[r])->setObjectName(QStringLiteral("Combo%1").arg(numbers[r]));
+            *lists[r] = makeControl<QComboBox>(page, QStringLiteral("Combo%1").arg(numbers[r]));
             combos_[numbers[r]] = *lists[r];
             grid->addWidget(row.labels[r], r, 0);
             grid->addWidget(*lists[r], r, 1);
@@ -89,8 +88,7 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
     tabs_->setCurrentIndex(3);
 
     command3_ = makeControl<QPushButton>(this, "Command3");
-    command4_ = new QPushButton(this);
-    command4_->setObjectName(QStringLiteral("Command4"));
+    command4_ = makeControl<QPushButton>(this, "Command4");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(command3_);
     buttons->addWidget(command4_);
@@ -98,16 +96,13 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
     frame1_ = makeControl<QGroupBox>(this, "Frame1");
     auto* frameLayout = new QGridLayout(frame1_);
     label4_ = makeControl<QLabel>(frame1_, "Label4");
-    combo5_ = new QComboBox(frame1_);
-    combo5_->setObjectName(QStringLiteral("Combo5"));
+    combo5_ = makeControl<QComboBox>(frame1_, "Combo5");
     combo5_->setFixedWidth(twips(1215));
     combos_[5] = combo5_;
     command1_ = makeControl<QPushButton>(frame1_, "Command1");
-    command2_ = new QPushButton(frame1_);
-    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_ = makeControl<QPushButton>(frame1_, "Command2");
     label5_ = makeControl<QLabel>(frame1_, "Label5");
-    grid_ = new ConnectionGrid(frame1_);
-    grid_->setObjectName(QStringLiteral("Picture1"));
+    grid_ = makeControl<ConnectionGrid>(frame1_, "Picture1");
     grid_->setFixedSize(twips(6645), twips(4020));
     frameLayout->addWidget(label4_, 0, 0);
     frameLayout->addWidget(combo5_, 0, 1);

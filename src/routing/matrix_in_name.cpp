@@ -48,8 +48,7 @@ MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setFixedWidth(twips(2220));
     text1_ = makeControl<QLineEdit>(frame1_, "Text1");
-    command1_ = new QPushButton(frame1_);
-    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_ = makeControl<QPushButton>(frame1_, "Command1");
     command2_ = makeControl<QPushButton>(frame1_, "Command2");
     inner->addWidget(combo1_, 0, 0, 1, 2);
     inner->addWidget(text1_, 1, 0, 1, 2);

@@ -18,12 +18,10 @@ MatrixIO::MatrixIO(AppContext& context) : Dialog("MatrixIO", context.windows), c
 {
     auto* layout = new QGridLayout(this);
     label1_ = makeControl<QLabel>(this, "Label1");
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_ = makeControl<QComboBox>(this, "Combo1");
     combo1_->installEventFilter(this);
     command1_ = makeControl<QPushButton>(this, "Command1");
-    command2_ = new QPushButton(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_ = makeControl<QPushButton>(this, "Command2");
     layout->addWidget(label1_, 0, 0, 1, 2);
     layout->addWidget(combo1_, 1, 0, 1, 2);
     layout->addWidget(command1_, 2, 0);

@@ -39,14 +39,11 @@ SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
     frame1_ = makeControl<QGroupBox>(this, "Frame1");
     auto* inner = new QGridLayout(frame1_);
     label1_ = makeControl<QLabel>(frame1_, "Label1");
-    combo1_ = new QComboBox(frame1_);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_ = makeControl<QComboBox>(frame1_, "Combo1");
     label2_ = makeControl<QLabel>(frame1_, "Label2");
-    combo2_ = new QComboBox(frame1_);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_ = makeControl<QComboBox>(frame1_, "Combo2");
     check2_ = makeControl<QCheckBox>(frame1_, "Check2");
-    command1_ = new QPushButton(frame1_);
-    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_ = makeControl<QPushButton>(frame1_, "Command1");
     command2_ = makeControl<QPushButton>(frame1_, "Command2");
     inner->addWidget(label1_, 0, 0);
     inner->addWidget(combo1_, 0, 1);
