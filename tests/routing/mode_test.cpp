@@ -417,6 +417,98 @@ TEST_F(ModeTest, ClosedChannelsShowThePortMessagePerFrameAndTheRecallGoesOn)
     EXPECT_EQ(get("UserMode", "UserMode4"), "Four");
 }
 
+// A 3 x 3 wall whose nine units are all recorded on the VGA matrix: 0.9 s of recall.
+class ModeRecallStopTest : public ModeTest {
+protected:
+    void SetUp() override
+    {
+        ModeTest::SetUp();
+        for (int u = 1; u <= 9; ++u)
+            storeUnit(1, u, "VGA", "1");
+        startAndCheck();
+        pick(0);
+        frameSize = route(MatrixKind::VGA, kVgaBrand, 1, 0, kVgaId).size();
+    }
+    // Runs the recall with stop() called 250 ms in; checks that nothing went out after it.
+    void recallStoppedBy(const std::function<void()>& stop)
+    {
+        PtyPeer::Clock::time_point stoppedAt{};
+        at(250, [&] {
+            stoppedAt = PtyPeer::Clock::now();
+            stop();
+        });
+        apply();
+        ASSERT_NE(stoppedAt, PtyPeer::Clock::time_point{});
+        const QByteArray sent = peer(MatrixKind::VGA).settle(350);
+        EXPECT_GE(sent.size(), frameSize) << "the units before the stop were switched";
+        EXPECT_LT(sent.size(), 9 * frameSize) << "the recall did not run to its end";
+        EXPECT_EQ(sent.size() % frameSize, 0) << "every frame went out whole";
+        for (const auto& chunk : peer(MatrixKind::VGA).chunks())
+            EXPECT_LT(duration_cast<milliseconds>(chunk.at - stoppedAt).count(), 30)
+                << "a frame after the stop";
+        EXPECT_TRUE(wall->settle(0).startsWith(wallFrame("F5B011FFCA01AE")));
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(cell(1), " 1") << "an abandoned recall restores no labels";
+    }
+
+    qsizetype frameSize = 0;
+};
+
+TEST_F(ModeRecallStopTest, ClosingTheWindowEndsItsRecallAtTheNextUnit)
+{
+    QPointer<QWidget> mode(window("Mode"));
+    bool goneDuringTheWait = false;
+    at(280, [&] { goneDuringTheWait = mode.isNull(); });
+    recallStoppedBy([&] { mode->close(); });
+    EXPECT_TRUE(goneDuringTheWait) << "the window was deleted while its recall waited";
+    EXPECT_EQ(window("Mode"), nullptr);
+    // A new window recalls from the start.
+    program->main()->menuAction("MenuMode")->trigger();
+    peer(MatrixKind::VGA).clear();
+    pick(0);
+    apply();
+    EXPECT_EQ(peer(MatrixKind::VGA).waitFor(static_cast<int>(9 * frameSize)).size(), 9 * frameSize);
+    EXPECT_EQ(cell(9), " 9 VGA--1");
+}
+
+TEST_F(ModeRecallStopTest, ExitEndsTheRecallAtOnce)
+{
+    recallStoppedBy([&] { program->main()->menuAction("MenuExit")->trigger(); });
+    EXPECT_TRUE(program->state.ProgramEnding);
+    EXPECT_EQ(get("Setting", "ComSpeed0"), "<missing>") << "Exit does not save";
+}
+
+TEST_F(ModeRecallStopTest, ClosingTheMainWindowEndsTheRecallAtOnce)
+{
+    recallStoppedBy([&] { program->main()->close(); });
+    EXPECT_TRUE(program->state.ProgramEnding);
+    EXPECT_EQ(get("Setting", "ComSpeed0"), "9600"); // the close saved the settings
+}
+
+// With no matrix port enabled the routes share the wall port with the front panel.
+TEST_F(ModeTest, FrontPanelCommandDuringARecallGoesOutWholeBetweenTwoRoutes)
+{
+    for (int k = 0; k < 4; ++k)
+        set("ComEnable", "ComEnable" + QString::number(2 + k), "0");
+    for (int u = 1; u <= 4; ++u)
+        storeUnit(1, u, "VGA", "1");
+    start();
+    pick(0);
+    at(150, [&] { click("Command3"); });
+    apply();
+    const QByteArray r = route(MatrixKind::VGA, kVgaBrand, 1, 0, kVgaId);
+    const QByteArray power = wallFrame("F5B011111001AE");
+    const QByteArray all = wall->waitFor(static_cast<int>(7 + 4 * r.size() + power.size()));
+    const qsizetype at = all.indexOf(power);
+    ASSERT_GE(at, 7) << hexRow(all);
+    EXPECT_EQ((at - 7) % r.size(), 0) << "between two frames: " << hexRow(all);
+    QByteArray routes = all;
+    routes.remove(at, power.size());
+    EXPECT_EQ(hexRow(routes), hexRow(wallFrame("F5B011FFCA01AE") + r + r + r + r));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(cell(4), " 4 VGA--1");
+}
+
 // ModeMatrix on its own: which stored values give which switching command.
 TEST_F(ModeTest, ModeMatrixTakesEverythingFromTheFile)
 {
