@@ -50,8 +50,8 @@ QByteArray fullConfig()
     for (int m = 1; m <= 16; ++m) {
         ini += "[SourceMode" + QByteArray::number(m) + "]\r\n";
         for (int u = 1; u <= 225; ++u)
-            ini +=
-                "Source" + QByteArray::number(u) + "=VGA\r\nMatrixInput" + QByteArray::number(u) + "=3\r\n";
+            ini += "ComPortSource" + QByteArray::number(u) + "=VGA\r\nComPortMatrixIn" +
+                   QByteArray::number(u) + "=3\r\n";
     }
     return ini;
 }
@@ -90,7 +90,7 @@ void BM_ReadIniFullConfig(benchmark::State& state)
     Folder folder;
     ProfileStore store(folder.dir.filePath("config.ini"));
     const bool last = state.range(0) == 1;
-    const QString section = last ? "SourceMode16" : "Setting", key = last ? "MatrixInput225" : "Hnumber";
+    const QString section = last ? "SourceMode16" : "Setting", key = last ? "ComPortMatrixIn225" : "Hnumber";
     for (auto _ : state)
         benchmark::DoNotOptimize(store.ReadIni(section, key, "0"));
     state.SetLabel(last ? "last key of the file" : "first section");
