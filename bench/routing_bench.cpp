@@ -4,7 +4,6 @@
 #include "app/program.h"
 #include "bench_support.h"
 #include "routing/matrix.h"
-#include "support/pty_peer.h"
 #include "wall/wall_grid.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <time.h>
 
 namespace velmora {
 namespace {
@@ -36,14 +34,6 @@ void BM_MatrixCreated15x15(benchmark::State& state)
 }
 BENCHMARK(BM_MatrixCreated15x15)->Unit(benchmark::kMillisecond);
 
-// The interface thread's own CPU time: the pseudo-terminal's reader thread is test equipment.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // One OK of the source window over a side x side wall, 50 ms per unit, on a pseudo-terminal.
 void BM_RouteWholeWall(benchmark::State& state)
 {
@@ -54,7 +44,7 @@ void BM_RouteWholeWall(benchmark::State& state)
         "\r\n[Matrix]\r\nVGA_Company=1\r\nVGA_DelayTime=1\r\n[MatrixOption]\r\nSource=3\r\n"
         "MatrixEnable=1\r\n";
     Folder folder(ini);
-    testing::PtyPeer wall(3);
+    DrainedPty wall(3);
     SilentNotifier notifier;
     SystemClock clock;
     Program program(folder.dir.path(), notifier, clock);
@@ -65,9 +55,9 @@ void BM_RouteWholeWall(benchmark::State& state)
         program.state.selection = UnitSelection{1, 1, side, side};
         auto* ok = program.windows.ensure("MatrixSource")->widget()->findChild<QPushButton*>("Command1");
         const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = threadCpuMs();
+        const double c0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         ok->click();
-        cpuMs += threadCpuMs() - c0;
+        cpuMs += 1000.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - c0);
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         wall.clear();
     }
@@ -78,17 +68,7 @@ void BM_RouteWholeWall(benchmark::State& state)
     state.counters["over_pct"] = 100.0 * (wallMs / n - specified) / specified;
     state.counters["cpu_pct"] = 100.0 * cpuMs / wallMs;
 }
-BENCHMARK(BM_RouteWholeWall)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
-// The full wall takes 11.25 s a run: only on request.
-const bool kFullWall = [] {
-    if (qEnvironmentVariableIsEmpty("VELMORA_BENCH_FULL"))
-        return false;
-    benchmark::RegisterBenchmark("BM_RouteWholeWall", BM_RouteWholeWall)
-        ->Arg(15)
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    return true;
-}();
+BENCHMARK(BM_RouteWholeWall)->Apply(benchWallSides)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

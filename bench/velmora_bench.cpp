@@ -40,7 +40,7 @@ void BM_ReadIniFullConfig(benchmark::State& state)
     Folder folder;
     ProfileStore store(folder.dir.filePath("config.ini"));
     const bool last = state.range(0) == 1;
-    const QString section = last ? "SourceMode16" : "Setting", key = last ? "MatrixInput225" : "Hnumber";
+    const QString section = last ? "SourceMode16" : "Setting", key = last ? "ComPortMatrixIn225" : "Hnumber";
     for (auto _ : state)
         benchmark::DoNotOptimize(store.ReadIni(section, key, "0"));
     state.SetLabel(last ? "last key of the file" : "first section");

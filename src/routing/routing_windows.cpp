@@ -3,6 +3,7 @@
 #include "matrix.h"
 #include "matrix_in_name.h"
 #include "matrix_io.h"
+#include "mode.h"
 #include "source_window.h"
 
 namespace velmora {
@@ -14,6 +15,7 @@ void registerRoutingWindows(AppContext& context)
     context.windows.addFactory("MatrixIO", [&context] { return new MatrixIO(context); });
     context.windows.addFactory("MatrixSource", [&context] { return new MatrixSource(context); });
     context.windows.addFactory("MatrixSourcePIP", [&context] { return new MatrixSourcePIP(context); });
+    context.windows.addFactory("Mode", [&context] { return new Mode(context); });
 }
 
 } // namespace velmora

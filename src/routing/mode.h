@@ -1,0 +1,70 @@
+#pragma once
+
+// The user-mode window: 16 named scenes. A save tells every unit to store its state in slot n and
+// keeps each unit's source and matrix input in [SourceMode<n>]; a recall tells the units to
+// recall slot n, re-sends the recorded matrix routes paced 100 ms per unit, then puts the recorded
+// labels back on the wall grid.
+
+#include "ui/app_context.h"
+#include "ui/dialog.h"
+
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace velmora {
+
+class ProfileStore;
+class SerialLink;
+
+// The wait before every unit of a recall, whatever the unit's source.
+inline constexpr int kModeRecallDelayMs = 100;
+
+// "SourceMode<n>", the section of mode n.
+QString sourceModeSection(int n);
+
+// Re-sends unit u's recorded route: the source's matrix with brand, address and output as
+// config.ini holds them. Nothing for a source without a matrix, for a unit recorded without an
+// input, or when a stored input or output is not a number that fits its byte.
+void ModeMatrix(SerialLink& link, const ProfileStore& store, const QString& source, const QString& input,
+                int unit);
+
+class Mode final : public Dialog {
+    Q_OBJECT
+public:
+    explicit Mode(AppContext& context);
+
+    void load() override;
+    void applyTexts(const UiText& text) override;
+
+    // The window's procedures. They work on the run's context only, never on the window, so a
+    // recall outlives a window closed during one of its waits.
+    static void SaveSourceMode(AppContext& context, int n);
+    // True when every unit was handled; false when the recall stopped because its owner went or
+    // the program is ending (then no label is restored).
+    static bool UseSourceMode(AppContext& context, const QPointer<QObject>& owner, int n);
+    static void RestoreModeLabels(AppContext& context, int n);
+
+private:
+    void List1Click();
+    void Command1Click(); // Save
+    void Command2Click(); // Apply
+    void fillList();
+    // The selected position of List1, -1 when none.
+    int selectedPosition() const;
+    // The window's own controls are off while its recall runs, so nothing here starts a second one.
+    void setRecalling(bool on);
+
+    AppContext& context_;
+    QListWidget* list1_;
+    QLabel* label1_;
+    QLineEdit* text1_;
+    QPushButton* command1_;
+    QPushButton* command2_;
+};
+
+} // namespace velmora
