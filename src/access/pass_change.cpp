@@ -4,6 +4,7 @@
 #include "password.h"
 #include "password_entry.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -96,7 +97,6 @@ void PassChange::okClicked()
 
 void PassChange::cancelClicked()
 {
-    clearEntries();
     close();
 }
 
@@ -104,6 +104,12 @@ void PassChange::clearEntries()
 {
     for (QLineEdit* e : entries_)
         e->clear();
+}
+
+void PassChange::closeEvent(QCloseEvent* event)
+{
+    clearEntries();
+    Dialog::closeEvent(event);
 }
 
 } // namespace velmora

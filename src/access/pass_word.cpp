@@ -4,8 +4,8 @@
 #include "password.h"
 #include "password_entry.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -84,7 +84,6 @@ void PassWord::loginClicked()
     if (LockTarget* target = lockTarget())
         UnlockControls(*target);
     context_.state.UiLocked = false;
-    text1_->clear();
     close();
 }
 
@@ -99,6 +98,12 @@ void PassWord::logoutClicked()
 void PassWord::changeClicked()
 {
     context_.windows.showWindow("PassChange");
+}
+
+void PassWord::closeEvent(QCloseEvent* event)
+{
+    text1_->clear();
+    Dialog::closeEvent(event);
 }
 
 } // namespace velmora

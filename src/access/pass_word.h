@@ -21,6 +21,10 @@ public:
     void load() override;
     void applyTexts(const UiText& text) override;
 
+protected:
+    // However it closes, the window takes no entry with it.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void loginClicked();
     void logoutClicked();
