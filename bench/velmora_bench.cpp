@@ -1,6 +1,7 @@
 // What the operator feels: start-up on a 15 x 15 wall, a config.ini read, a full repaint of the
-// wall, the CPU a paced wait costs, and building every brand's switching frame.
+// wall, the CPU a paced wait costs, building every brand's switching frame and one login check.
 
+#include "access/password.h"
 #include "app/program.h"
 #include "bench_support.h"
 #include "matrix/drivers/catalogue.h"
@@ -91,6 +92,15 @@ void BM_BuildEveryBrandFrame(benchmark::State& state)
 }
 BENCHMARK(BM_BuildEveryBrandFrame)->Unit(benchmark::kMicrosecond);
 
+// One login check: an Argon2id verify at the interactive limits.
+void BM_Argon2idVerify(benchmark::State& state)
+{
+    const QString stored = hashPassword("Operator-1").value_or(QString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(passwordMatches(stored, "Operator-1"));
+}
+BENCHMARK(BM_Argon2idVerify)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace velmora
 
@@ -99,6 +109,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!velmora::initPasswordHashing())
+        return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

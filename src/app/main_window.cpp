@@ -183,7 +183,20 @@ void Main::load()
 
 void Main::loadCustomColourSwitch() {}
 
-void Main::loadOperatorLock() {}
+void Main::loadOperatorLock()
+{
+    velmora::loadOperatorLock(store_, state_, *this);
+}
+
+QTabWidget* Main::lockTabs()
+{
+    return panel_->tabs();
+}
+
+QWidget* Main::lockControl(const QString& name)
+{
+    return panel_->tabs()->findChild<QWidget*>(name);
+}
 
 void Main::buildWallGrid()
 {

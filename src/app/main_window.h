@@ -3,6 +3,7 @@
 // The main window: the start-up, the menus, the title, the wall grid and the front panel.
 // Closing it saves the settings and ends the program; Exit ends it without saving.
 
+#include "access/operator_lock.h"
 #include "serial/serial_link.h"
 #include "state/shared_state.h"
 #include "text/notifier.h"
@@ -23,7 +24,7 @@ namespace velmora {
 class FrontPanel;
 class WallGrid;
 
-class Main final : public QMainWindow, public ManagedWindow {
+class Main final : public QMainWindow, public ManagedWindow, public LockTarget {
     Q_OBJECT
 public:
     Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegistry& windows,
@@ -40,6 +41,10 @@ public:
     void buildWallGrid();
     // What ending the program does; the program leaves its event loop.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
+    QTabWidget* lockTabs() override;
+    QWidget* lockControl(const QString& name) override;
+    QAction* lockMenu(const char* name) override { return menuAction(name); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <optional>
+
 #ifdef Q_OS_UNIX
 #include <poll.h>
 #endif
@@ -28,7 +30,59 @@ bool deviceGone(const QSerialPort& port)
 #endif
 }
 
+std::optional<qint32> baudField(const QString& text)
+{
+    bool ok = false;
+    const int speed = text.trimmed().toInt(&ok);
+    return ok && speed > 0 ? std::optional<qint32>(speed) : std::nullopt;
+}
+
+std::optional<QSerialPort::Parity> parityField(const QString& text)
+{
+    const QString parity = text.trimmed().toUpper();
+    if (parity == QLatin1String("N"))
+        return QSerialPort::NoParity;
+    if (parity == QLatin1String("E"))
+        return QSerialPort::EvenParity;
+    if (parity == QLatin1String("O"))
+        return QSerialPort::OddParity;
+    if (parity == QLatin1String("M"))
+        return QSerialPort::MarkParity;
+    if (parity == QLatin1String("S"))
+        return QSerialPort::SpaceParity;
+    return std::nullopt;
+}
+
+std::optional<QSerialPort::DataBits> dataBitsField(const QString& text)
+{
+    bool ok = false;
+    const int bits = text.trimmed().toInt(&ok);
+    // 4 data bits is on the list but no port here takes it
+    if (ok && bits >= 5 && bits <= 8)
+        return static_cast<QSerialPort::DataBits>(bits);
+    return std::nullopt;
+}
+
+std::optional<QSerialPort::StopBits> stopBitsField(const QString& text)
+{
+    const QString stop = text.trimmed();
+    if (stop == QLatin1String("1"))
+        return QSerialPort::OneStop;
+    if (stop == QLatin1String("1.5"))
+        return QSerialPort::OneAndHalfStop;
+    if (stop == QLatin1String("2"))
+        return QSerialPort::TwoStop;
+    return std::nullopt;
+}
+
 } // namespace
+
+bool channelSettingsAccepted(const QString& settingsText)
+{
+    const QStringList f = settingsText.split(QLatin1Char(','));
+    return f.size() == 4 && baudField(f[0]) && parityField(f[1]) && dataBitsField(f[2]) &&
+           stopBitsField(f[3]);
+}
 
 QString portDeviceName(int portNumber)
 {
@@ -63,50 +117,23 @@ ChannelOutcome SerialChannel::configure(int portNumber, const QString& settingsT
     if (portNumber >= 1)
         port_.setPortName(portDeviceName(portNumber));
 
-    bool allTaken = true;
     const QStringList f = settingsText.split(QLatin1Char(','));
     if (f.size() != 4)
         return ChannelOutcome::OtherFailure;
-
-    bool ok = false;
-    const int speed = f[0].trimmed().toInt(&ok);
-    if (ok && speed > 0)
-        port_.setBaudRate(speed);
-    else
-        allTaken = false;
-
-    const QString parity = f[1].trimmed().toUpper();
-    if (parity == QLatin1String("N"))
-        port_.setParity(QSerialPort::NoParity);
-    else if (parity == QLatin1String("E"))
-        port_.setParity(QSerialPort::EvenParity);
-    else if (parity == QLatin1String("O"))
-        port_.setParity(QSerialPort::OddParity);
-    else if (parity == QLatin1String("M"))
-        port_.setParity(QSerialPort::MarkParity);
-    else if (parity == QLatin1String("S"))
-        port_.setParity(QSerialPort::SpaceParity);
-    else
-        allTaken = false;
-
-    const int bits = f[2].trimmed().toInt(&ok);
-    if (ok && bits >= 5 && bits <= 8)
-        port_.setDataBits(static_cast<QSerialPort::DataBits>(bits));
-    else
-        allTaken = false; // 4 data bits is on the list but no port here takes it
-
-    const QString stop = f[3].trimmed();
-    if (stop == QLatin1String("1"))
-        port_.setStopBits(QSerialPort::OneStop);
-    else if (stop == QLatin1String("1.5"))
-        port_.setStopBits(QSerialPort::OneAndHalfStop);
-    else if (stop == QLatin1String("2"))
-        port_.setStopBits(QSerialPort::TwoStop);
-    else
-        allTaken = false;
-
+    const auto speed = baudField(f[0]);
+    const auto parity = parityField(f[1]);
+    const auto bits = dataBitsField(f[2]);
+    const auto stop = stopBitsField(f[3]);
+    if (speed)
+        port_.setBaudRate(*speed);
+    if (parity)
+        port_.setParity(*parity);
+    if (bits)
+        port_.setDataBits(*bits);
+    if (stop)
+        port_.setStopBits(*stop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
-    return allTaken ? ChannelOutcome::Done : ChannelOutcome::OtherFailure;
+    return speed && parity && bits && stop ? ChannelOutcome::Done : ChannelOutcome::OtherFailure;
 }
 
 ChannelOutcome SerialChannel::open()

@@ -24,6 +24,9 @@ QString portDeviceName(int portNumber);
 QString channelSettingsText(const QString& speed, const QString& parity, const QString& dataBits,
                             const QString& stopBits);
 
+// Whether a port takes every field of the settings text.
+bool channelSettingsAccepted(const QString& settingsText);
+
 class SerialChannel : public QObject {
     Q_OBJECT
 public:
