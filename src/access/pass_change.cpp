@@ -50,8 +50,8 @@ PassChange::PassChange(AppContext& context) : Dialog("PassChange", context.windo
 
 void PassChange::load()
 {
-    applyTexts(context_.state.text);
     centreOnScreen();
+    applyTextsToAll(context_);
 }
 
 void PassChange::applyTexts(const UiText& t)

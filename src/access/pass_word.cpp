@@ -40,8 +40,8 @@ PassWord::PassWord(AppContext& context) : Dialog("PassWord", context.windows), c
 
 void PassWord::load()
 {
-    applyTexts(context_.state.text);
     centreOnScreen();
+    applyTextsToAll(context_);
     showLockedButtons(context_.state.UiLocked);
     if (storedPassword(context_.store).isEmpty()) {
         for (QPushButton* b : {command1_, command2_, command3_})

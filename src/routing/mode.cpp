@@ -94,7 +94,7 @@ Mode::Mode(AppContext& context) : Dialog("Mode", context.windows), context_(cont
 void Mode::load()
 {
     centreOnScreen();
-    ApplyLanguageText(context_.windows, context_.state.text, context_.state.settings);
+    applyTextsToAll(context_);
     fillList();
     list1_->setCurrentRow(0);
 }

@@ -78,8 +78,8 @@ ComSet::ComSet(AppContext& context) : Dialog("ComSet", context.windows), context
 
 void ComSet::load()
 {
-    applyTexts(context_.state.text);
     centreOnScreen();
+    applyTextsToAll(context_);
     for (int i = 1; i < kChannelCount; ++i) {
         // A value that is not a number loads as a clear box.
         const auto value =

@@ -79,8 +79,8 @@ Setting::Setting(AppContext& context) : Dialog("Setting", context.windows), cont
 
 void Setting::load()
 {
-    applyTexts(context_.state.text);
     centreOnScreen();
+    applyTextsToAll(context_);
     cboPort_->addItems(portItems());
     cboSpeed_->addItems(kSpeeds);
     cboParity_->addItems(kParities);
