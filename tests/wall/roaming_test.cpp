@@ -389,9 +389,8 @@ TEST_F(RoamingTest, ClosingTheWindowDuringTheWaitDropsTheSecondFrame)
     QTimer::singleShot(40, window, [window] { window->close(); });
     press("Image1");
     release(centreOf(piece("Image1")));
+    EXPECT_TRUE(window.isNull()); // gone inside the wait, with its drop still on the stack
     EXPECT_EQ(sent(0), "f5 b0 11 11 69 00 ae");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
     EXPECT_EQ(program->windows.find("Roaming"), nullptr);
 }
 
