@@ -110,6 +110,18 @@ void WallGrid::mouseDoubleClickEvent(QMouseEvent* event)
         emit doubleClicked(u);
 }
 
+void WallGrid::dragOverAt(const QPoint& globalPos)
+{
+    const int u = unitAt(mapFromGlobal(globalPos));
+    if (u == 0)
+        return;
+    // The last cell of an earlier drag may no longer be the end corner (a right press moved it).
+    const int h = state_.settings.Hnumber;
+    if (state_.selection.SelEndCol != unitColumn(h, u) || state_.selection.SelEndRow != unitRow(h, u))
+        lastDragUnit_ = 0;
+    dragOver(u);
+}
+
 void WallGrid::dragOver(int unit)
 {
     if (unit == lastDragUnit_)

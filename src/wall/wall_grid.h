@@ -30,6 +30,9 @@ public:
     // Every cell: highlighted inside the selection, else unselected; caption full or with the exception.
     void repaintSelection(bool fullCaptions);
     void SetSelectedSource(const QString& label);
+    // A drag begun in another window (the roaming rectangle) carried over the grid: the end
+    // corner follows it to the cell under globalPos, as it follows the grid's own drags.
+    void dragOverAt(const QPoint& globalPos);
 
     QColor unselectedColour(int unit) const;
 
