@@ -44,6 +44,7 @@ RandomSetting::RandomSetting(AppContext& context)
     top->addWidget(label1_);
     top->addWidget(option1_);
     top->addWidget(option2_);
+    top->addStretch();
     auto* buttons = new QHBoxLayout;
     command1_ = new QPushButton(this);
     command1_->setObjectName(QStringLiteral("Command1"));
