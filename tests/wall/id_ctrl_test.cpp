@@ -157,9 +157,13 @@ TEST_F(IdCtrlTest, WindowStaysUsableDuringARange)
 TEST_F(IdCtrlTest, ClosingTheWindowEndsItsRange)
 {
     setRange("1", "40");
+    bool clickReturned = false, goneDuringTheRange = false;
+    QObject::connect(window("IDctrl"), &QObject::destroyed, [&] { goneDuringTheRange = !clickReturned; });
     QTimer::singleShot(150, [this] { window("IDctrl")->close(); });
     wall->clear();
     clickIn("IDctrl", "Command1(0)");
+    clickReturned = true;
+    EXPECT_TRUE(goneDuringTheRange); // deleted under its own waiting handler
     wall->settle(60);
     const auto sent = ids();
     EXPECT_GE(sent.size(), 2u);
