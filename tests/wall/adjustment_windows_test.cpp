@@ -1,5 +1,6 @@
 #include "unit_dialog_fixture.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -106,6 +107,52 @@ TEST_F(AdjustmentWindowsTest, KeysSitThreeToARowInIndexOrder)
         EXPECT_LT(dialogControl<QWidget>(w, "Frame1")->x(), dialogControl<QWidget>(w, "Frame2")->x());
         EXPECT_LT(dialogControl<QWidget>(w, "Command1(3)")->mapTo(window(w), QPoint()).x(),
                   dialogControl<QWidget>(w, "Command2(3)")->mapTo(window(w), QPoint()).x());
+    }
+}
+
+} // namespace
+} // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+using EnglishCaptionsTest = UnitDialogTest;
+
+TEST_F(EnglishCaptionsTest, UnitDialogsTakeTheEnglishTexts)
+{
+    startWithConfig("[Language Setting]\nLanguage=English\n");
+    const struct {
+        const char* window;
+        const char* control; // nullptr: the window's caption
+        const char* caption;
+    } cases[] = {
+        {"ADC", nullptr, "ADC Adjust"},
+        {"White", "Frame2", "CutOff"},
+        {"Key", "Command1(21)", "HVLimit Off"},
+        {"IDctrl", "Option2", "Group"},
+        {"IDctrl", "Command1(1)", "Source"},
+        {"Num", "Label1", "Hor unit sum"},
+        {"Rename", "Command1(1)", "Cancel"},
+        {"About", "Label1", "Velmora Control System"},
+        {"Color", "Check1", "Use Custom Color"},
+        {"RandomSetting", "Option2", "Close"},
+        {"AddressSetting", "Command1(1)", "Exit"},
+    };
+    for (const auto& c : cases) {
+        QWidget* w = window(c.window);
+        ASSERT_NE(w, nullptr) << c.window;
+        QString shown = w->windowTitle();
+        if (c.control) {
+            QWidget* control = w->findChild<QWidget*>(QString::fromLatin1(c.control));
+            ASSERT_NE(control, nullptr) << c.window << " " << c.control;
+            if (auto* b = qobject_cast<QAbstractButton*>(control))
+                shown = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(control))
+                shown = l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(control))
+                shown = g->title();
+        }
+        EXPECT_EQ(shown, QString::fromLatin1(c.caption)) << c.window << " " << (c.control ? c.control : "");
     }
 }
 
