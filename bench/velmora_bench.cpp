@@ -70,6 +70,26 @@ void BM_FullRepaint225Cells(benchmark::State& state)
 }
 BENCHMARK(BM_FullRepaint225Cells)->Unit(benchmark::kMillisecond);
 
+// A drag step on a 15 x 15 wall with custom colours on: every unselected cell reads its stored
+// colour from the fully populated config.ini.
+void BM_CustomColourRepaint225Cells(benchmark::State& state)
+{
+    Folder folder;
+    ProfileStore(folder.dir.filePath("config.ini")).WriteIni("PanelColor", "PanelColorChecked", "1");
+    SilentNotifier notifier;
+    SystemClock clock;
+    Program program(folder.dir.path(), notifier, clock);
+    Main& main = program.start();
+    bool flip = false;
+    for (auto _ : state) {
+        program.state.selection = flip ? UnitSelection{1, 1, 15, 15} : UnitSelection{2, 2, 3, 3};
+        flip = !flip;
+        main.grid().repaintSelection(false);
+    }
+    main.setEndProgram({});
+}
+BENCHMARK(BM_CustomColourRepaint225Cells)->Unit(benchmark::kMillisecond);
+
 // CPU time of one DelayMs(100): the wait must sleep, not spin.
 void BM_DelayMs100CpuTime(benchmark::State& state)
 {

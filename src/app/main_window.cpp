@@ -2,6 +2,7 @@
 
 #include "serial/serial_link.h"
 #include "ui/twips.h"
+#include "wall/color_window.h"
 #include "wall/front_panel.h"
 #include "wall/wall_grid.h"
 
@@ -181,7 +182,10 @@ void Main::load()
     centreOnScreen();
 }
 
-void Main::loadCustomColourSwitch() {}
+void Main::loadCustomColourSwitch()
+{
+    LoadCustomColourSwitch(windows_, store_, *grid_);
+}
 
 void Main::loadOperatorLock()
 {
@@ -240,7 +244,8 @@ void Main::cellRightPressed(int)
 
 void Main::cellDoubleClicked(int)
 {
-    const auto* holder = dynamic_cast<const AddressCodeSwitch*>(windows_.find("RandomSetting"));
+    // A closed switch window comes back from config.ini.
+    const auto* holder = dynamic_cast<const AddressCodeSwitch*>(windows_.ensure("RandomSetting"));
     if (holder && holder->addressCodeOn())
         windows_.showWindow("AddressSetting");
 }

@@ -24,7 +24,7 @@ namespace velmora {
 class FrontPanel;
 class WallGrid;
 
-class Main final : public QMainWindow, public ManagedWindow, public LockTarget {
+class Main final : public QMainWindow, public ManagedWindow, public LockTarget, public TitleHeading {
     Q_OBJECT
 public:
     Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegistry& windows,
@@ -33,6 +33,7 @@ public:
     QWidget* widget() override { return this; }
     void load() override;
     void applyTexts(const UiText& text) override;
+    void showTitle(const QString& title) override { label2_->setText(title); }
 
     WallGrid& grid() { return *grid_; }
     FrontPanel& frontPanel() { return *panel_; }

@@ -3,6 +3,8 @@
 // What one window asks of another that lives in a higher folder. The asker finds the window
 // through the registry at each use and casts it to the role it needs.
 
+#include <QString>
+
 namespace velmora {
 
 // What a window that holds the address-code switch tells the grid's double-click.
@@ -21,6 +23,15 @@ public:
 
 protected:
     ~ConnectionGridHost() = default;
+};
+
+// The main window's heading above the wall grid.
+class TitleHeading {
+public:
+    virtual void showTitle(const QString& title) = 0;
+
+protected:
+    ~TitleHeading() = default;
 };
 
 } // namespace velmora

@@ -22,7 +22,7 @@ QString WallGrid::caption(int unit, bool full) const
     return cellCaption(unit, state_.UnitSourceLabel[unit], state_.UnitMatrixLabel[unit], full);
 }
 
-void WallGrid::rebuild()
+void WallGrid::build(bool white)
 {
     const int n = state_.unitCount();
     if (static_cast<int>(state_.UnitSourceLabel.size()) != n + 1 ||
@@ -30,7 +30,7 @@ void WallGrid::rebuild()
         state_.resetUnitLabels(); // the label tables always match the cells
     resetCells(state_.settings.Hnumber, state_.settings.Vnumber);
     for (int u = 1; u <= n; ++u)
-        paintCell(u, unselectedColour(u), QLatin1Char(' ') + QString::number(u));
+        paintCell(u, white ? QColor(Qt::white) : unselectedColour(u), QLatin1Char(' ') + QString::number(u));
 }
 
 void WallGrid::repaintSelection(bool fullCaptions)

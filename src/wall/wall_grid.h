@@ -26,7 +26,9 @@ public:
     }
 
     // Builds the cells for the wall size in effect: numbers only, every cell unselected.
-    void rebuild();
+    void rebuild() { build(false); }
+    // The same with every cell white, custom colours or not (a new wall size).
+    void rebuildWhite() { build(true); }
     // Every cell: highlighted inside the selection, else unselected; caption full or with the exception.
     void repaintSelection(bool fullCaptions);
     void SetSelectedSource(const QString& label);
@@ -47,6 +49,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void build(bool white);
     void dragOver(int unit);
     QString caption(int unit, bool full) const;
 

@@ -1,0 +1,167 @@
+#include "address_windows.h"
+
+#include "config/value_parsing.h"
+#include "control_names.h"
+#include "serial/serial_link.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+const QString kSection = QStringLiteral("RandomSetting");
+const QString kSwitchKey = QStringLiteral("Option1");
+constexpr int kRandomNumbers = 100;
+} // namespace
+
+bool addressSwitchOn(const QString& stored)
+{
+    return parseSwitch(stored).value_or(true);
+}
+
+std::optional<int> randomNumberChosen(const QComboBox& list)
+{
+    const int i = list.findText(list.currentText().trimmed(), Qt::MatchExactly);
+    if (i < 0)
+        return std::nullopt;
+    return i;
+}
+
+RandomSetting::RandomSetting(AppContext& context)
+    : Dialog("RandomSetting", context.windows), context_(context)
+{
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    option1_ = new QRadioButton(this);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option2_ = new QRadioButton(this);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    top->addWidget(label1_);
+    top->addWidget(option1_);
+    top->addWidget(option2_);
+    top->addStretch();
+    auto* buttons = new QHBoxLayout;
+    command1_ = new QPushButton(this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command2_ = new QPushButton(this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command3_ = new QPushButton(this);
+    command3_->setObjectName(QStringLiteral("Command3"));
+    for (QPushButton* b : {command1_, command2_, command3_})
+        buttons->addWidget(b);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(option1_, &QRadioButton::toggled, this, &RandomSetting::switchChanged);
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { context_.link.SendAddressCommandAll(0x00, 0x00); });
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { context_.link.SendAddressCommandAll(0x00, 0x01); });
+    connect(command3_, &QPushButton::clicked, this, &RandomSetting::exitClicked);
+}
+
+void RandomSetting::load()
+{
+    centreOnScreen();
+    applyTexts(context_.state.text);
+    const bool on = addressSwitchOn(context_.store.ReadIni(kSection, kSwitchKey, QStringLiteral("1")));
+    (on ? option1_ : option2_)->setChecked(true);
+    switchChanged(on);
+}
+
+void RandomSetting::applyTexts(const UiText& t)
+{
+    setWindowTitle(t.TxtRandomCaption);
+    label1_->setText(t.TxtAddressPower);
+    option1_->setText(t.TxtAddressOn);
+    option2_->setText(t.TxtAddressOff);
+    command1_->setText(t.TxtRandomGenerate);
+    command2_->setText(t.TxtRandomShow);
+    command3_->setText(t.TxtRandomExit);
+}
+
+void RandomSetting::switchChanged(bool on)
+{
+    command1_->setEnabled(on);
+    command2_->setEnabled(on);
+}
+
+void RandomSetting::exitClicked()
+{
+    context_.store.WriteIni(kSection, kSwitchKey,
+                            option1_->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    hide(); // kept, with the switch as it is
+}
+
+AddressSetting::AddressSetting(AppContext& context)
+    : Dialog("AddressSetting", context.windows), context_(context)
+{
+    auto* layout = new QGridLayout(this);
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label2_ = new QLabel(this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo2_ = new QComboBox(this);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    for (QComboBox* combo : {combo1_, combo2_}) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    layout->addWidget(label1_, 0, 0);
+    layout->addWidget(combo1_, 0, 1);
+    layout->addWidget(label2_, 1, 0);
+    layout->addWidget(combo2_, 1, 1);
+    auto* row = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        buttons_[i] = new QPushButton(this);
+        buttons_[i]->setObjectName(indexedName("Command1", i));
+        row->addWidget(buttons_[i]);
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+    }
+    layout->addLayout(row, 2, 0, 1, 2);
+}
+
+void AddressSetting::load()
+{
+    centreOnScreen();
+    applyTexts(context_.state.text);
+    for (QComboBox* combo : {combo1_, combo2_}) {
+        combo->clear();
+        for (int n = 0; n < kRandomNumbers; ++n)
+            combo->addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        combo->setCurrentIndex(0);
+    }
+}
+
+void AddressSetting::applyTexts(const UiText& t)
+{
+    setWindowTitle(t.TxtAddressSetting);
+    label1_->setText(t.TxtRandomNum1);
+    label2_->setText(t.TxtRandomNum2);
+    buttons_[0]->setText(t.TxtAddressOk);
+    buttons_[1]->setText(t.TxtAddressExit);
+}
+
+void AddressSetting::buttonClicked(int button)
+{
+    if (button == 0) {
+        const auto x = randomNumberChosen(*combo1_);
+        const auto y = randomNumberChosen(*combo2_);
+        if (!x || !y)
+            return; // a typed text that is no number of the list: nothing goes out
+        context_.link.SendAddressCommand(static_cast<std::uint8_t>(*x), static_cast<std::uint8_t>(*y));
+    } else if (button != 1) {
+        return;
+    }
+    hide();
+}
+
+} // namespace velmora

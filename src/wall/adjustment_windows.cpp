@@ -1,0 +1,94 @@
+#include "adjustment_windows.h"
+
+#include "control_names.h"
+#include "serial/serial_link.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+// Rows 0..2 drive (Frame1), 3..5 cut-off (Frame2); red, green, blue from the top in each.
+constexpr std::array<QString UiText::*, kAdjustmentRowCount> kRowColours{
+    &UiText::TxtRed, &UiText::TxtGreen, &UiText::TxtBlue,
+    &UiText::TxtRed, &UiText::TxtGreen, &UiText::TxtBlue,
+};
+
+} // namespace
+
+std::optional<std::uint8_t> adjustmentCommand(std::uint8_t firstCode, int row)
+{
+    if (row < 0 || row >= kAdjustmentRowCount)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(firstCode + row);
+}
+
+AdjustmentWindow::AdjustmentWindow(const char* name, std::uint8_t firstCode, QString UiText::*caption,
+                                   AppContext& context)
+    : Dialog(name, context.windows), context_(context), firstCode_(firstCode), caption_(caption)
+{
+    auto* layout = new QHBoxLayout(this);
+    frame1_ = new QGroupBox(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame2_ = new QGroupBox(this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    layout->addWidget(frame1_);
+    layout->addWidget(frame2_);
+    auto* driveRows = new QVBoxLayout(frame1_);
+    auto* cutOffRows = new QVBoxLayout(frame2_);
+
+    const QIcon left = style()->standardIcon(QStyle::SP_ArrowLeft);
+    const QIcon right = style()->standardIcon(QStyle::SP_ArrowRight);
+    for (int i = 0; i < kAdjustmentRowCount; ++i) {
+        QGroupBox* frame = i < 3 ? frame1_ : frame2_;
+        auto* row = new QFrame(frame);
+        row->setObjectName(indexedName("Frame3", i));
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        labels_[i] = new QLabel(row);
+        labels_[i]->setObjectName(indexedName("Label1", i));
+        labels_[i]->setMinimumWidth(48);
+        auto* down = new QPushButton(left, QString(), row);
+        down->setObjectName(indexedName("Command1", i));
+        auto* up = new QPushButton(right, QString(), row);
+        up->setObjectName(indexedName("Command2", i));
+        rowLayout->addWidget(labels_[i]);
+        rowLayout->addWidget(down);
+        rowLayout->addWidget(up);
+        (i < 3 ? driveRows : cutOffRows)->addWidget(row);
+        connect(down, &QPushButton::clicked, this, [this, i] { arrowClicked(i, 0); });
+        connect(up, &QPushButton::clicked, this, [this, i] { arrowClicked(i, 1); });
+    }
+}
+
+void AdjustmentWindow::load()
+{
+    centreOnScreen();
+    applyTexts(context_.state.text);
+}
+
+void AdjustmentWindow::applyTexts(const UiText& t)
+{
+    setWindowTitle(t.*caption_);
+    frame1_->setTitle(t.TxtDrive);
+    frame2_->setTitle(t.TxtCutOff);
+    for (int i = 0; i < kAdjustmentRowCount; ++i)
+        labels_[i]->setText(t.*kRowColours[i]);
+}
+
+void AdjustmentWindow::arrowClicked(int row, std::uint8_t value)
+{
+    if (const auto code = adjustmentCommand(firstCode_, row))
+        context_.link.SendWallCommand(*code, value);
+}
+
+ADC::ADC(AppContext& context) : AdjustmentWindow("ADC", 0x54, &UiText::TxtAdcCaption, context) {}
+
+White::White(AppContext& context) : AdjustmentWindow("White", 0x86, &UiText::TxtWhiteCaption, context) {}
+
+} // namespace velmora

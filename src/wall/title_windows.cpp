@@ -1,0 +1,119 @@
+#include "title_windows.h"
+
+#include "control_names.h"
+#include "ui/window_roles.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+Rename::Rename(AppContext& context) : Dialog("Rename", context.windows), context_(context)
+{
+    auto* layout = new QVBoxLayout(this);
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    QFont big = text1_->font();
+    big.setPointSize(18);
+    big.setBold(true);
+    text1_->setFont(big);
+    text1_->setMinimumWidth(420);
+    layout->addWidget(label1_);
+    layout->addWidget(text1_);
+    auto* row = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        buttons_[i] = new QPushButton(this);
+        buttons_[i]->setObjectName(indexedName("Command1", i));
+        row->addWidget(buttons_[i]);
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+    }
+    layout->addLayout(row);
+}
+
+void Rename::load()
+{
+    centreOnScreen();
+    applyTexts(context_.state.text);
+    text1_->setText(context_.state.settings.Title);
+}
+
+void Rename::applyTexts(const UiText& t)
+{
+    setWindowTitle(t.TxtChangeTheTitle);
+    label1_->setText(t.TxtPleaseInputTheTitle);
+    buttons_[0]->setText(t.TxtOk);
+    buttons_[1]->setText(t.TxtCancel);
+}
+
+void Rename::buttonClicked(int button)
+{
+    if (button == 0) {
+        context_.state.settings.Title = text1_->text();
+        SaveConfig(context_.store, context_.state.settings);
+        if (auto* heading = dynamic_cast<TitleHeading*>(context_.windows.find("Main")))
+            heading->showTitle(context_.state.settings.Title);
+    } else if (button != 1) {
+        return;
+    }
+    hide();
+    close();
+}
+
+About::About(AppContext& context) : Dialog("About", context.windows), context_(context)
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    frame1_ = new QFrame(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setFrameShape(QFrame::StyledPanel);
+    auto* inner = new QVBoxLayout(frame1_);
+    label1_ = new QLabel(frame1_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    QFont bold = label1_->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    label1_->setFont(bold);
+    label3_ = new QLabel(kProgramVersion, frame1_);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    for (QLabel* label : {label1_, label3_}) {
+        label->setAlignment(Qt::AlignCenter);
+        inner->addWidget(label);
+    }
+    layout->addWidget(frame1_);
+    for (QWidget* w :
+         {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(label1_), static_cast<QWidget*>(label3_)})
+        w->installEventFilter(this);
+    setMinimumSize(320, 140);
+}
+
+void About::load()
+{
+    centreOnScreen();
+    applyTexts(context_.state.text);
+}
+
+void About::applyTexts(const UiText& t)
+{
+    setWindowTitle(t.TxtAboutCaption);
+    label1_->setText(t.TxtAboutTitle);
+}
+
+void About::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    close();
+}
+
+bool About::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        close();
+        return true;
+    }
+    return Dialog::eventFilter(watched, event);
+}
+
+} // namespace velmora

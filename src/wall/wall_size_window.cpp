@@ -1,0 +1,108 @@
+#include "wall_size_window.h"
+
+#include "config/value_parsing.h"
+#include "ui/window_roles.h"
+#include "wall_grid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace velmora {
+
+std::optional<int> wallSide(const QString& text)
+{
+    const auto v = parseWholeNumber(text);
+    if (!v || *v < 1 || *v > kMaxWallSide)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+void applyNewWallSize(AppContext& context)
+{
+    context.state.resetUnitLabels();
+    // Custom colours come back with the next repaint; a new size starts white.
+    if (WallGrid* grid = context.wallGrid())
+        grid->rebuildWhite();
+    // The matrix settings window is created anew if it was closed.
+    if (auto* host = dynamic_cast<ConnectionGridHost*>(context.windows.ensure("Matrix")))
+        host->rebuildConnectionGrid();
+    context.state.selection.selectOnly(1, 1);
+    if (WallGrid* grid = context.wallGrid())
+        grid->paintCell(1, kSelectedCellColour, QStringLiteral(" 1"));
+}
+
+Num::Num(AppContext& context) : Dialog("Num", context.windows), context_(context)
+{
+    auto* layout = new QGridLayout(this);
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label2_ = new QLabel(this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo2_ = new QComboBox(this);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    for (QComboBox* combo : {combo1_, combo2_}) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    ok_ = new QPushButton(this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    cancel_ = new QPushButton(this);
+    cancel_->setObjectName(QStringLiteral("Command2"));
+    layout->addWidget(label1_, 0, 0);
+    layout->addWidget(combo1_, 0, 1);
+    layout->addWidget(label2_, 1, 0);
+    layout->addWidget(combo2_, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    connect(ok_, &QPushButton::clicked, this, &Num::okClicked);
+    connect(cancel_, &QPushButton::clicked, this, &Num::cancelClicked);
+}
+
+void Num::load()
+{
+    centreOnScreen();
+    applyTexts(context_.state.text);
+    for (QComboBox* combo : {combo1_, combo2_}) {
+        combo->clear();
+        for (int n = 1; n <= kMaxWallSide; ++n)
+            combo->addItem(QString::number(n));
+    }
+    combo1_->setCurrentText(QString::number(context_.state.settings.Hnumber));
+    combo2_->setCurrentText(QString::number(context_.state.settings.Vnumber));
+}
+
+void Num::applyTexts(const UiText& t)
+{
+    setWindowTitle(t.TxtWallSizeCaption);
+    label1_->setText(t.TxtHorUnitSum);
+    label2_->setText(t.TxtVerUnitSum);
+    ok_->setText(t.TxtOk);
+    cancel_->setText(t.TxtCancel);
+}
+
+void Num::okClicked()
+{
+    const auto h = wallSide(combo1_->currentText());
+    const auto v = wallSide(combo2_->currentText());
+    if (!h || !v)
+        return;                     // not a size the wall can have: the window stays open and nothing changes
+    AppContext& context = context_; // this window is gone once it has closed
+    context.state.settings.Hnumber = *h;
+    context.state.settings.Vnumber = *v;
+    SaveConfig(context.store, context.state.settings);
+    hide();
+    close();
+    applyNewWallSize(context);
+}
+
+void Num::cancelClicked()
+{
+    hide();
+    close();
+}
+
+} // namespace velmora

@@ -1,0 +1,271 @@
+#include "unit_dialog_fixture.h"
+#include "wall/id_ctrl.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTimer>
+
+#include <chrono>
+
+namespace velmora::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class IdCtrlTest : public UnitDialogTest {
+protected:
+    void SetUp() override
+    {
+        UnitDialogTest::SetUp();
+        startWithConfig();
+        program->windows.showWindow("IDctrl");
+    }
+    QLineEdit* entry(int n) { return dialogControl<QLineEdit>("IDctrl", QStringLiteral("Text%1").arg(n)); }
+    QScrollBar* bar(int n) { return dialogControl<QScrollBar>("IDctrl", QStringLiteral("VScroll%1").arg(n)); }
+    void setRange(const char* from, const char* to)
+    {
+        clickIn("IDctrl", "Option2");
+        entry(2)->setText(QString::fromLatin1(from));
+        entry(3)->setText(QString::fromLatin1(to));
+    }
+    struct IdFrame {
+        int id;
+        int command;
+        PtyPeer::Clock::time_point at;
+    };
+    // The ID frames received so far, each with the time its piece arrived.
+    std::vector<IdFrame> idFrames() const
+    {
+        std::vector<IdFrame> frames;
+        for (const auto& chunk : wall->chunks())
+            for (int i = 0; i + 6 <= chunk.bytes.size(); i += 6)
+                frames.push_back({static_cast<unsigned char>(chunk.bytes[i + 2]),
+                                  static_cast<unsigned char>(chunk.bytes[i + 3]), chunk.at});
+        return frames;
+    }
+    std::vector<int> ids() const
+    {
+        std::vector<int> v;
+        for (const auto& f : idFrames())
+            v.push_back(f.id);
+        return v;
+    }
+    // What the stored numbers of the bars mean: the bar holds the ID negated.
+    static int barId(const QScrollBar* b) { return -b->value(); }
+};
+
+TEST_F(IdCtrlTest, SingleIdSendsOneFrame)
+{
+    EXPECT_TRUE(dialogControl<QRadioButton>("IDctrl", "Option1")->isChecked());
+    entry(1)->setText("9");
+    EXPECT_EQ(clickInAndRead("IDctrl", "Command1(0)", 6), hex("d5 ee 09 10 01 a8"));
+    const struct {
+        int key;
+        const char* frame;
+    } keys[] = {{1, "d5 ee 09 11 01 a8"}, {2, "d5 ee 09 26 01 a8"}, {3, "d5 ee 09 13 01 a8"},
+                {4, "d5 ee 09 12 01 a8"}, {5, "d5 ee 09 27 01 a8"}, {6, "d5 ee 09 14 01 a8"},
+                {7, "d5 ee 09 2a 01 a8"}};
+    for (const auto& k : keys) {
+        wall->clear();
+        clickIn("IDctrl", QStringLiteral("Command1(%1)").arg(k.key));
+        EXPECT_EQ(wall->settle(40).toHex(' '), hex(k.frame)) << k.key;
+    }
+}
+
+TEST_F(IdCtrlTest, RangeGoesUpwardFiftyMillisecondsApart)
+{
+    setRange("7", "3");
+    wall->clear();
+    const auto before = PtyPeer::Clock::now();
+    clickIn("IDctrl", "Command1(0)");
+    const auto after = PtyPeer::Clock::now();
+    wall->settle(30);
+    EXPECT_EQ(ids(), (std::vector<int>{3, 4, 5, 6, 7}));
+    const auto frames = idFrames();
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_GE(frames[i].at - frames[i - 1].at, 40ms) << i;
+        EXPECT_LE(frames[i].at - frames[i - 1].at, 90ms) << i;
+    }
+    EXPECT_GE(after - before, 245ms); // the wait after the last frame too
+}
+
+TEST_F(IdCtrlTest, RangeEnds)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        std::vector<int> ids;
+    } cases[] = {
+        {"9", "9", {9}},
+        {"250", "255", {250, 251, 252, 253, 254, 255}},
+        {"255", "254", {254, 255}},
+    };
+    for (const auto& c : cases) {
+        setRange(c.from, c.to);
+        wall->clear();
+        clickIn("IDctrl", "Command1(5)");
+        wall->settle(30);
+        EXPECT_EQ(ids(), c.ids) << c.from << "~" << c.to;
+    }
+    // Still usable afterwards.
+    clickIn("IDctrl", "Option1");
+    entry(1)->setText("4");
+    EXPECT_EQ(clickInAndRead("IDctrl", "Command1(0)", 6), hex("d5 ee 04 10 01 a8"));
+}
+
+TEST_F(IdCtrlTest, WholeRangeTakesAboutTwelveAndThreeQuarterSeconds)
+{
+    setRange("1", "255");
+    wall->clear();
+    const auto before = PtyPeer::Clock::now();
+    clickIn("IDctrl", "Command1(0)");
+    const auto took = PtyPeer::Clock::now() - before;
+    wall->settle(30);
+    std::vector<int> expected(255);
+    for (int i = 0; i < 255; ++i)
+        expected[i] = i + 1;
+    EXPECT_EQ(ids(), expected);
+    EXPECT_GE(took, 12750ms);
+    EXPECT_LE(took, 14000ms);
+}
+
+TEST_F(IdCtrlTest, WindowStaysUsableDuringARange)
+{
+    setRange("1", "8");
+    // Mid-range: the range end is edited (the range under way keeps its bounds) and a single-ID
+    // key goes out between its frames.
+    QTimer::singleShot(120, [this] {
+        entry(3)->setText("2");
+        clickIn("IDctrl", "Option1");
+        entry(1)->setText("200");
+        clickIn("IDctrl", "Command1(7)");
+    });
+    wall->clear();
+    clickIn("IDctrl", "Command1(0)");
+    wall->settle(30);
+    std::vector<int> power, picMode;
+    for (const auto& f : idFrames())
+        (f.command == 0x10 ? power : picMode).push_back(f.id);
+    EXPECT_EQ(power, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(picMode, (std::vector<int>{200}));
+    const auto all = ids();
+    EXPECT_NE(all.back(), 200); // it came in between
+}
+
+TEST_F(IdCtrlTest, ClosingTheWindowEndsItsRange)
+{
+    setRange("1", "40");
+    bool clickReturned = false, goneDuringTheRange = false;
+    QObject::connect(window("IDctrl"), &QObject::destroyed, [&] { goneDuringTheRange = !clickReturned; });
+    QTimer::singleShot(150, [this] { window("IDctrl")->close(); });
+    wall->clear();
+    clickIn("IDctrl", "Command1(0)");
+    clickReturned = true;
+    EXPECT_TRUE(goneDuringTheRange); // deleted under its own waiting handler
+    wall->settle(60);
+    const auto sent = ids();
+    EXPECT_GE(sent.size(), 2u);
+    EXPECT_LT(sent.size(), 10u);
+    EXPECT_EQ(window("IDctrl"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The next use starts afresh.
+    program->windows.showWindow("IDctrl");
+    EXPECT_TRUE(dialogControl<QRadioButton>("IDctrl", "Option1")->isChecked());
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(entry(n)->text(), "1");
+}
+
+TEST_F(IdCtrlTest, ClosedWallPortShowsOneMessagePerId)
+{
+    program->link.channel(0).close();
+    setRange("3", "5");
+    clickIn("IDctrl", "Command1(0)");
+    EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 3);
+}
+
+TEST_F(IdCtrlTest, EntryRules)
+{
+    QLineEdit* e = entry(2);
+    e->selectAll();
+    QTest::keyClicks(e, "300");
+    EXPECT_EQ(e->text(), "255");
+    EXPECT_EQ(barId(bar(2)), 255);
+    e->end(false);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(e, Qt::Key_Backspace);
+    EXPECT_EQ(e->text(), "1");
+    EXPECT_EQ(barId(bar(2)), 1);
+
+    // A letter is refused and the entry stays read-only until a digit or Backspace.
+    QTest::keyClicks(e, "4");
+    EXPECT_EQ(e->text(), "14");
+    QTest::keyClicks(e, "x");
+    EXPECT_TRUE(e->isReadOnly());
+    EXPECT_EQ(e->text(), "14");
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Delete);
+    EXPECT_EQ(e->text(), "14");
+    QTest::keyClick(e, Qt::Key_End);
+    QTest::keyClicks(e, "2");
+    EXPECT_FALSE(e->isReadOnly());
+    EXPECT_EQ(e->text(), "142");
+    QTest::keyClicks(e, "-");
+    EXPECT_TRUE(e->isReadOnly());
+    QTest::keyClick(e, Qt::Key_Backspace);
+    EXPECT_FALSE(e->isReadOnly());
+    EXPECT_EQ(e->text(), "14");
+    EXPECT_EQ(barId(bar(2)), 14);
+
+    const struct {
+        const char* typed;
+        const char* shown;
+    } texts[] = {{"0", "1"},   {"", "1"},      {"12abc", "12"},
+                 {"abc", "1"}, {"256", "255"}, {"99999999999", "255"}};
+    for (const auto& t : texts) {
+        entry(3)->setText(QString::fromLatin1(t.typed));
+        EXPECT_EQ(entry(3)->text(), t.shown) << t.typed;
+    }
+}
+
+TEST_F(IdCtrlTest, ScrollBarsRunFrom255AtTheTop)
+{
+    QScrollBar* b = bar(1);
+    EXPECT_EQ(barId(b), 1);
+    QStyleOptionSlider opt;
+    opt.initFrom(b);
+    opt.orientation = Qt::Vertical;
+    opt.minimum = b->minimum();
+    opt.maximum = b->maximum();
+    opt.sliderPosition = opt.sliderValue = b->value();
+    opt.singleStep = b->singleStep();
+    opt.pageStep = b->pageStep();
+    opt.subControls = QStyle::SC_All;
+    const QRect top = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, b);
+    ASSERT_TRUE(top.isValid());
+    QTest::mouseClick(b, Qt::LeftButton, {}, top.center());
+    EXPECT_EQ(entry(1)->text(), "2"); // the upper arrow raises the number
+    b->setValue(-255);
+    EXPECT_EQ(entry(1)->text(), "255");
+    b->setValue(0); // the bottom writes 0, which the entry turns back into 1
+    EXPECT_EQ(entry(1)->text(), "1");
+    EXPECT_EQ(barId(b), 1);
+}
+
+TEST(IdRules, LeadingNumberAndRange)
+{
+    EXPECT_EQ(leadingNumber("12abc"), 12);
+    EXPECT_EQ(leadingNumber("  7"), 7);
+    EXPECT_EQ(leadingNumber("x7"), 0);
+    EXPECT_EQ(leadingNumber(""), 0);
+    EXPECT_EQ(idFromEntry("2.6"), 3);
+    EXPECT_EQ(idRange("7", "3").lower, 3);
+    EXPECT_EQ(idRange("7", "3").upper, 7);
+    EXPECT_FALSE(idKeyCommand(8));
+    EXPECT_FALSE(idKeyCommand(-1));
+}
+
+} // namespace
+} // namespace velmora::testing
