@@ -69,7 +69,7 @@ RandomSetting::RandomSetting(AppContext& context)
 void RandomSetting::load()
 {
     centreOnScreen();
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
     const bool on = addressSwitchOn(context_.store.ReadIni(kSection, kSwitchKey, QStringLiteral("1")));
     (on ? option1_ : option2_)->setChecked(true);
     switchChanged(on);
@@ -132,7 +132,7 @@ AddressSetting::AddressSetting(AppContext& context)
 void AddressSetting::load()
 {
     centreOnScreen();
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
     for (QComboBox* combo : {combo1_, combo2_}) {
         combo->clear();
         for (int n = 0; n < kRandomNumbers; ++n)

@@ -69,7 +69,7 @@ AdjustmentWindow::AdjustmentWindow(const char* name, std::uint8_t firstCode, QSt
 void AdjustmentWindow::load()
 {
     centreOnScreen();
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
 }
 
 void AdjustmentWindow::applyTexts(const UiText& t)

@@ -149,7 +149,7 @@ void IDctrl::load()
 {
     option1_->setChecked(true);
     centreOnScreen();
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
     for (QScrollBar* bar : scrolls_)
         bar->setValue(-1);
 }

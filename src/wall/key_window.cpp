@@ -72,7 +72,7 @@ Key::Key(AppContext& context) : Dialog("Key", context.windows), context_(context
 void Key::load()
 {
     centreOnScreen();
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
 }
 
 void Key::applyTexts(const UiText& t)

@@ -115,7 +115,7 @@ Roaming::Roaming(AppContext& context) : Dialog("Roaming", context.windows), cont
 
 void Roaming::load()
 {
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
     centreOnScreen();
 }
 

@@ -36,7 +36,7 @@ Rename::Rename(AppContext& context) : Dialog("Rename", context.windows), context
 void Rename::load()
 {
     centreOnScreen();
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
     text1_->setText(context_.state.settings.Title);
 }
 
@@ -92,7 +92,7 @@ About::About(AppContext& context) : Dialog("About", context.windows), context_(c
 void About::load()
 {
     centreOnScreen();
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
 }
 
 void About::applyTexts(const UiText& t)

@@ -65,7 +65,7 @@ Num::Num(AppContext& context) : Dialog("Num", context.windows), context_(context
 void Num::load()
 {
     centreOnScreen();
-    applyTexts(context_.state.text);
+    applyTextsToAll(context_);
     for (QComboBox* combo : {combo1_, combo2_}) {
         combo->clear();
         for (int n = 1; n <= kMaxWallSide; ++n)
