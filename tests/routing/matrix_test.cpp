@@ -367,3 +367,37 @@ TEST_F(MatrixInNameTest, TextTypedIntoTheListChoosesNoEntryAndStoresNothing)
 
 } // namespace
 } // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// A new wall size rebuilds the real connection grid too, white, with the stored outputs; a
+// closed settings window is created anew for it.
+TEST_F(MatrixTest, ANewWallSizeRebuildsTheConnectionGrid)
+{
+    writeConfig("[Setting]\r\nHnumber=3\r\nVnumber=3\r\n[Matrix]\r\nMatrix_HDMI_Output8=5\r\n");
+    start();
+    UnitCellGrid* grid = connectionGrid();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(2).center());
+    ASSERT_EQ(grid->cellColour(2), kSelectedCellColour);
+    auto chooseSize = [this](const char* h, const char* v) {
+        program->windows.showWindow("Num");
+        dialogControl<QComboBox>("Num", QStringLiteral("Combo1"))->setCurrentText(QLatin1String(h));
+        dialogControl<QComboBox>("Num", QStringLiteral("Combo2"))->setCurrentText(QLatin1String(v));
+        clickIn("Num", QStringLiteral("Command1"));
+    };
+    chooseSize("4", "2");
+    QStringList expected(8, QStringLiteral(" 0"));
+    expected[7] = QStringLiteral(" 5");
+    EXPECT_EQ(gridTexts(), expected);
+    for (int u = 1; u <= 8; ++u)
+        EXPECT_EQ(connectionGrid()->cellColour(u), QColor(Qt::white)) << u;
+
+    closeWindow("Matrix");
+    chooseSize("2", "2");
+    ASSERT_NE(matrix(), nullptr);
+    EXPECT_EQ(gridTexts().size(), 4);
+}
+
+} // namespace
+} // namespace velmora::testing
