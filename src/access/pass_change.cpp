@@ -4,6 +4,8 @@
 #include "password.h"
 #include "password_entry.h"
 
+#include "ui/control_names.h"
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,18 +29,15 @@ PassChange::PassChange(AppContext& context) : Dialog("PassChange", context.windo
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* rows = new QGridLayout;
     for (int r = 0; r < 3; ++r) {
-        labels_[r] = new QLabel(this);
-        labels_[r]->setObjectName(QLatin1String(kLabelNames[r]));
+        labels_[r] = makeControl<QLabel>(this, QLatin1String(kLabelNames[r]));
         entries_[r] = newPasswordEntry(kEntryNames[r], this);
         rows->addWidget(labels_[r], r, 0);
         rows->addWidget(entries_[r], r, 1);
     }
     layout->addLayout(rows);
     auto* buttons = new QHBoxLayout;
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
+    command1_ = makeControl<QPushButton>(this, "Command1");
+    command2_ = makeControl<QPushButton>(this, "Command2");
     buttons->addStretch();
     buttons->addWidget(command1_);
     buttons->addWidget(command2_);

@@ -4,6 +4,8 @@
 #include "password.h"
 #include "password_entry.h"
 
+#include "ui/control_names.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -16,19 +18,15 @@ PassWord::PassWord(AppContext& context) : Dialog("PassWord", context.windows), c
                    Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_ = makeControl<QLabel>(this, "Label1");
     text1_ = newPasswordEntry("Text1", this);
     layout->addWidget(label1_);
     layout->addWidget(text1_);
 
     auto* buttons = new QHBoxLayout;
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command3_ = new QPushButton(this);
-    command3_->setObjectName(QStringLiteral("Command3"));
+    command1_ = makeControl<QPushButton>(this, "Command1");
+    command2_ = makeControl<QPushButton>(this, "Command2");
+    command3_ = makeControl<QPushButton>(this, "Command3");
     for (QPushButton* b : {command1_, command2_, command3_})
         buttons->addWidget(b);
     layout->addLayout(buttons);

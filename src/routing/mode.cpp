@@ -8,6 +8,8 @@
 #include "wall/unit_numbering.h"
 #include "wall/wall_grid.h"
 
+#include "ui/control_names.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,17 +67,12 @@ Mode::Mode(AppContext& context) : Dialog("Mode", context.windows), context_(cont
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(4125), twips(4995));
 
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = makeControl<QListWidget>(this, "List1");
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    command2_ = new QPushButton(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
+    label1_ = makeControl<QLabel>(this, "Label1");
+    text1_ = makeControl<QLineEdit>(this, "Text1");
+    command2_ = makeControl<QPushButton>(this, "Command2");
+    command1_ = makeControl<QPushButton>(this, "Command1");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(list1_, 0, 0, 1, 2);

@@ -4,6 +4,8 @@
 #include "serial_link.h"
 #include "setting.h"
 
+#include "ui/control_names.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -31,11 +33,6 @@ QString enableKey(int i)
     return kComEnable + QString::number(i);
 }
 
-QString indexedName(const char* name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 } // namespace
 
 ComSet::ComSet(AppContext& context) : Dialog("ComSet", context.windows), context_(context)
@@ -45,29 +42,24 @@ ComSet::ComSet(AppContext& context) : Dialog("ComSet", context.windows), context
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* rows = new QGridLayout;
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_ = makeControl<QLabel>(this, "Label1");
     rows->addWidget(label1_, 0, 0);
     for (int i = 0; i < kChannelCount; ++i) {
         if (i > 0) {
-            check1_[i] = new QCheckBox(this);
-            check1_[i]->setObjectName(indexedName("Check1", i));
+            check1_[i] = makeControl<QCheckBox>(this, indexedName("Check1", i));
             rows->addWidget(check1_[i], i, 0);
             // toggled, not clicked: the rule runs for changes made from code as well
             connect(check1_[i], &QCheckBox::toggled, this,
                     [this, i](bool ticked) { Check1Click(i, ticked); });
         }
-        command1_[i] = new QPushButton(this);
-        command1_[i]->setObjectName(indexedName("Command1", i));
+        command1_[i] = makeControl<QPushButton>(this, indexedName("Command1", i));
         rows->addWidget(command1_[i], i, 1);
         connect(command1_[i], &QPushButton::clicked, this, [this, i] { Command1Click(i); });
     }
     layout->addLayout(rows);
     auto* buttons = new QHBoxLayout;
-    command2_ = new QPushButton(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command3_ = new QPushButton(this);
-    command3_->setObjectName(QStringLiteral("Command3"));
+    command2_ = makeControl<QPushButton>(this, "Command2");
+    command3_ = makeControl<QPushButton>(this, "Command3");
     buttons->addStretch();
     buttons->addWidget(command2_);
     buttons->addWidget(command3_);

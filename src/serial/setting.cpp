@@ -3,6 +3,8 @@
 #include "config/value_parsing.h"
 #include "serial_link.h"
 
+#include "ui/control_names.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -53,8 +55,7 @@ Setting::Setting(AppContext& context) : Dialog("Setting", context.windows), cont
                           {"cboDataBits", &cboDataBits_},
                           {"cboStopBits", &cboStopBits_}};
     for (int r = 0; r < 5; ++r) {
-        labels_[r] = new QLabel(this);
-        labels_[r]->setObjectName(QStringLiteral("Label%1").arg(r + 1));
+        labels_[r] = makeControl<QLabel>(this, QStringLiteral("Label%1").arg(r + 1));
         auto* box = new QComboBox(this);
         box->setObjectName(QLatin1String(lists[r].name));
         box->setEditable(true);
@@ -65,10 +66,8 @@ Setting::Setting(AppContext& context) : Dialog("Setting", context.windows), cont
     }
     layout->addLayout(rows);
     auto* buttons = new QHBoxLayout;
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
+    command1_ = makeControl<QPushButton>(this, "Command1");
+    command2_ = makeControl<QPushButton>(this, "Command2");
     buttons->addStretch();
     buttons->addWidget(command1_);
     buttons->addWidget(command2_);

@@ -1,8 +1,10 @@
 #include "address_windows.h"
 
 #include "config/value_parsing.h"
-#include "control_names.h"
 #include "serial/serial_link.h"
+#include "ui/control_names.h"
+
+#include "ui/control_names.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,23 +37,17 @@ RandomSetting::RandomSetting(AppContext& context)
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    option1_ = new QRadioButton(this);
-    option1_->setObjectName(QStringLiteral("Option1"));
-    option2_ = new QRadioButton(this);
-    option2_->setObjectName(QStringLiteral("Option2"));
+    label1_ = makeControl<QLabel>(this, "Label1");
+    option1_ = makeControl<QRadioButton>(this, "Option1");
+    option2_ = makeControl<QRadioButton>(this, "Option2");
     top->addWidget(label1_);
     top->addWidget(option1_);
     top->addWidget(option2_);
     top->addStretch();
     auto* buttons = new QHBoxLayout;
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command3_ = new QPushButton(this);
-    command3_->setObjectName(QStringLiteral("Command3"));
+    command1_ = makeControl<QPushButton>(this, "Command1");
+    command2_ = makeControl<QPushButton>(this, "Command2");
+    command3_ = makeControl<QPushButton>(this, "Command3");
     for (QPushButton* b : {command1_, command2_, command3_})
         buttons->addWidget(b);
     layout->addLayout(top);
@@ -103,14 +99,10 @@ AddressSetting::AddressSetting(AppContext& context)
     : Dialog("AddressSetting", context.windows), context_(context)
 {
     auto* layout = new QGridLayout(this);
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
+    label1_ = makeControl<QLabel>(this, "Label1");
+    label2_ = makeControl<QLabel>(this, "Label2");
+    combo1_ = makeControl<QComboBox>(this, "Combo1");
+    combo2_ = makeControl<QComboBox>(this, "Combo2");
     for (QComboBox* combo : {combo1_, combo2_}) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -121,8 +113,7 @@ AddressSetting::AddressSetting(AppContext& context)
     layout->addWidget(combo2_, 1, 1);
     auto* row = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        buttons_[i] = new QPushButton(this);
-        buttons_[i]->setObjectName(indexedName("Command1", i));
+        buttons_[i] = makeControl<QPushButton>(this, indexedName("Command1", i));
         row->addWidget(buttons_[i]);
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
     }

@@ -1,7 +1,9 @@
 #include "adjustment_windows.h"
 
-#include "control_names.h"
 #include "serial/serial_link.h"
+#include "ui/control_names.h"
+
+#include "ui/control_names.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -33,10 +35,8 @@ AdjustmentWindow::AdjustmentWindow(const char* name, std::uint8_t firstCode, QSt
     : Dialog(name, context.windows), context_(context), firstCode_(firstCode), caption_(caption)
 {
     auto* layout = new QHBoxLayout(this);
-    frame1_ = new QGroupBox(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame2_ = new QGroupBox(this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame1_ = makeControl<QGroupBox>(this, "Frame1");
+    frame2_ = makeControl<QGroupBox>(this, "Frame2");
     layout->addWidget(frame1_);
     layout->addWidget(frame2_);
     auto* driveRows = new QVBoxLayout(frame1_);
@@ -50,8 +50,7 @@ AdjustmentWindow::AdjustmentWindow(const char* name, std::uint8_t firstCode, QSt
         row->setObjectName(indexedName("Frame3", i));
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        labels_[i] = new QLabel(row);
-        labels_[i]->setObjectName(indexedName("Label1", i));
+        labels_[i] = makeControl<QLabel>(row, indexedName("Label1", i));
         labels_[i]->setMinimumWidth(48);
         auto* down = new QPushButton(left, QString(), row);
         down->setObjectName(indexedName("Command1", i));

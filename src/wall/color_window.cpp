@@ -1,7 +1,7 @@
 #include "color_window.h"
 
 #include "config/value_parsing.h"
-#include "control_names.h"
+#include "ui/control_names.h"
 #include "unit_numbering.h"
 #include "wall_grid.h"
 

@@ -2,6 +2,8 @@
 
 #include "wall_grid.h"
 
+#include "ui/control_names.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -76,11 +78,6 @@ constexpr std::array<FunctionButton, 12> kFunctions{{
     {4, &UiText::TxtFreeze, 0xB2, nullptr},
     {4, &UiText::TxtReset, 0xC6, nullptr},
 }};
-
-QString indexedName(const char* name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
 
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "id_ctrl.h"
 
-#include "control_names.h"
 #include "serial/serial_link.h"
+#include "ui/control_names.h"
+
+#include "ui/control_names.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -92,12 +94,9 @@ std::optional<std::uint8_t> idKeyCommand(int key)
 IDctrl::IDctrl(AppContext& context) : Dialog("IDctrl", context.windows), context_(context)
 {
     auto* layout = new QVBoxLayout(this);
-    frame1_ = new QGroupBox(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    option1_ = new QRadioButton(frame1_);
-    option1_->setObjectName(QStringLiteral("Option1"));
-    option2_ = new QRadioButton(frame1_);
-    option2_->setObjectName(QStringLiteral("Option2"));
+    frame1_ = makeControl<QGroupBox>(this, "Frame1");
+    option1_ = makeControl<QRadioButton>(frame1_, "Option1");
+    option2_ = makeControl<QRadioButton>(frame1_, "Option2");
     auto* modes = new QGridLayout(frame1_);
     modes->addWidget(option1_, 0, 0);
     modes->addWidget(option2_, 1, 0);
@@ -131,12 +130,10 @@ IDctrl::IDctrl(AppContext& context) : Dialog("IDctrl", context.windows), context
     modes->addLayout(range, 1, 1);
     layout->addWidget(frame1_);
 
-    frame2_ = new QGroupBox(this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = makeControl<QGroupBox>(this, "Frame2");
     auto* keyGrid = new QGridLayout(frame2_);
     for (int i = 0; i < kIdKeyCount; ++i) {
-        keys_[i] = new QPushButton(frame2_);
-        keys_[i]->setObjectName(indexedName("Command1", i));
+        keys_[i] = makeControl<QPushButton>(frame2_, indexedName("Command1", i));
         if (!kIdKeys[i].caption)
             keys_[i]->setText(QString::fromUtf8(kIdKeys[i].fixedCaption));
         keyGrid->addWidget(keys_[i], kIdKeys[i].row, kIdKeys[i].column);

@@ -1,7 +1,9 @@
 #include "key_window.h"
 
-#include "control_names.h"
 #include "serial/serial_link.h"
+#include "ui/control_names.h"
+
+#include "ui/control_names.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -51,13 +53,11 @@ std::optional<std::uint8_t> remoteKeyCode(int key)
 Key::Key(AppContext& context) : Dialog("Key", context.windows), context_(context)
 {
     auto* layout = new QVBoxLayout(this);
-    frame_ = new QGroupBox(this);
-    frame_->setObjectName(QStringLiteral("Frame1"));
+    frame_ = makeControl<QGroupBox>(this, "Frame1");
     layout->addWidget(frame_);
     auto* grid = new QGridLayout(frame_);
     for (int i = 0; i < kRemoteKeyCount; ++i) {
-        keys_[i] = new QPushButton(frame_);
-        keys_[i]->setObjectName(indexedName("Command1", i));
+        keys_[i] = makeControl<QPushButton>(frame_, indexedName("Command1", i));
         keys_[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         keys_[i]->setMinimumWidth(84);
         if (!kRemoteKeys[i].caption)

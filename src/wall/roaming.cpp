@@ -3,6 +3,8 @@
 #include "serial/serial_link.h"
 #include "wall_grid.h"
 
+#include "ui/control_names.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,11 +49,6 @@ constexpr std::array<StepRow, 4> kStepRows{{
     {&UiText::TxtVerSize, 0x68, 1, 1},
 }};
 
-QString indexedName(const char* name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 } // namespace
 
 Roaming::Roaming(AppContext& context) : Dialog("Roaming", context.windows), context_(context)
@@ -81,8 +78,7 @@ Roaming::Roaming(AppContext& context) : Dialog("Roaming", context.windows), cont
     auto* modes = new QGridLayout;
     lower->addLayout(modes);
     for (int i = 0; i < static_cast<int>(kModeButtons.size()); ++i) {
-        command3_[i] = new QPushButton(this);
-        command3_[i]->setObjectName(indexedName("Command3", i));
+        command3_[i] = makeControl<QPushButton>(this, indexedName("Command3", i));
         modes->addWidget(command3_[i], i / 3, i % 3);
         connect(command3_[i], &QPushButton::clicked, this, [this, i] { command3Clicked(i); });
     }
@@ -93,8 +89,7 @@ Roaming::Roaming(AppContext& context) : Dialog("Roaming", context.windows), cont
     const QIcon left = style()->standardIcon(QStyle::SP_ArrowLeft);
     const QIcon right = style()->standardIcon(QStyle::SP_ArrowRight);
     for (int i = 0; i < static_cast<int>(kStepRows.size()); ++i) {
-        frame3_[i] = new QGroupBox(this);
-        frame3_[i]->setObjectName(indexedName("Frame3", i));
+        frame3_[i] = makeControl<QGroupBox>(this, indexedName("Frame3", i));
         auto* row = new QHBoxLayout(frame3_[i]);
         label1_[i] = new QLabel(frame3_[i]);
         label1_[i]->setObjectName(indexedName("Label1", i));

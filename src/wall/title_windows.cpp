@@ -1,7 +1,9 @@
 #include "title_windows.h"
 
-#include "control_names.h"
+#include "ui/control_names.h"
 #include "ui/window_roles.h"
+
+#include "ui/control_names.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -12,10 +14,8 @@ namespace velmora {
 Rename::Rename(AppContext& context) : Dialog("Rename", context.windows), context_(context)
 {
     auto* layout = new QVBoxLayout(this);
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    label1_ = makeControl<QLabel>(this, "Label1");
+    text1_ = makeControl<QLineEdit>(this, "Text1");
     QFont big = text1_->font();
     big.setPointSize(18);
     big.setBold(true);
@@ -25,8 +25,7 @@ Rename::Rename(AppContext& context) : Dialog("Rename", context.windows), context
     layout->addWidget(text1_);
     auto* row = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        buttons_[i] = new QPushButton(this);
-        buttons_[i]->setObjectName(indexedName("Command1", i));
+        buttons_[i] = makeControl<QPushButton>(this, indexedName("Command1", i));
         row->addWidget(buttons_[i]);
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
     }
@@ -66,12 +65,10 @@ About::About(AppContext& context) : Dialog("About", context.windows), context_(c
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    frame1_ = new QFrame(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = makeControl<QFrame>(this, "Frame1");
     frame1_->setFrameShape(QFrame::StyledPanel);
     auto* inner = new QVBoxLayout(frame1_);
-    label1_ = new QLabel(frame1_);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_ = makeControl<QLabel>(frame1_, "Label1");
     QFont bold = label1_->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 4);

@@ -4,6 +4,8 @@
 #include "ui/window_roles.h"
 #include "wall_grid.h"
 
+#include "ui/control_names.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -34,22 +36,16 @@ void applyNewWallSize(AppContext& context)
 Num::Num(AppContext& context) : Dialog("Num", context.windows), context_(context)
 {
     auto* layout = new QGridLayout(this);
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
+    label1_ = makeControl<QLabel>(this, "Label1");
+    label2_ = makeControl<QLabel>(this, "Label2");
+    combo1_ = makeControl<QComboBox>(this, "Combo1");
+    combo2_ = makeControl<QComboBox>(this, "Combo2");
     for (QComboBox* combo : {combo1_, combo2_}) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
     }
-    ok_ = new QPushButton(this);
-    ok_->setObjectName(QStringLiteral("Command1"));
-    cancel_ = new QPushButton(this);
-    cancel_->setObjectName(QStringLiteral("Command2"));
+    ok_ = makeControl<QPushButton>(this, "Command1");
+    cancel_ = makeControl<QPushButton>(this, "Command2");
     layout->addWidget(label1_, 0, 0);
     layout->addWidget(combo1_, 0, 1);
     layout->addWidget(label2_, 1, 0);
