@@ -60,7 +60,9 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
     auto* layout = new QGridLayout(this);
 
     tabs_ = makeControl<QTabWidget>(this, "SSTab1");
-    tabs_->setFixedSize(twips(3480), twips(3525));
+    // Every tab's caption stays readable: the control grows rather than scroll its tabs.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setMinimumSize(twips(3480), twips(3525));
     for (int k = 0; k < 4; ++k) {
         const KindTab& t = kKindTabs[k];
         KindRow& row = rows_[k];
