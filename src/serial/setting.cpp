@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -102,11 +104,19 @@ void Setting::showChannelValues()
 {
     const Settings& s = context_.state.settings;
     const int i = context_.state.CurrentPortIndex;
-    cboPort_->setEditText(QStringLiteral("COM ") + QString::number(s.ComPort[i]));
-    cboSpeed_->setEditText(s.ComSpeed[i]);
-    cboParity_->setEditText(s.ComParity[i]);
-    cboDataBits_->setEditText(s.ComDataBits[i]);
-    cboStopBits_->setEditText(s.ComStopBits[i]);
+    // The entry a list has selected is the value it shows, so the arrow keys and the drop-down
+    // go on from there; a value off the list selects nothing and is still shown.
+    auto show = [](QComboBox* box, int index, const QString& text) {
+        box->setCurrentIndex(index);
+        box->setEditText(text);
+    };
+    const int port = s.ComPort[i];
+    show(cboPort_, port >= 1 && port <= cboPort_->count() ? port - 1 : -1,
+         QStringLiteral("COM ") + QString::number(port));
+    for (auto [box, text] :
+         {std::pair{cboSpeed_, s.ComSpeed[i]}, std::pair{cboParity_, s.ComParity[i]},
+          std::pair{cboDataBits_, s.ComDataBits[i]}, std::pair{cboStopBits_, s.ComStopBits[i]}})
+        show(box, box->findText(text), text);
 }
 
 void Setting::okClicked()

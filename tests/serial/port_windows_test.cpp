@@ -310,6 +310,31 @@ TEST_F(PortWindowsTest, EachChannelButtonShowsThatChannelsValues)
     EXPECT_EQ(program->state.settings.ComSpeed[0], "9600");
 }
 
+// The entry each list has selected is the value it shows, so the arrow keys go on from there.
+TEST_F(PortWindowsTest, ArrowKeysGoOnFromTheShownValue)
+{
+    writeConfig(
+        portConfig("01000", "ComSpeed2=19200\r\nComParity2=Even\r\nComDataBits2=7\r\nComStopBits2=2\r\n"));
+    start();
+    struct Case {
+        const char* list;
+        Qt::Key key;
+        const char* after;
+    };
+    for (const Case& c : {Case{"cboPort", Qt::Key_Down, "COM 4 "}, Case{"cboSpeed", Qt::Key_Down, "28800"},
+                          Case{"cboParity", Qt::Key_Up, "None"}, Case{"cboDataBits", Qt::Key_Down, "8"},
+                          Case{"cboStopBits", Qt::Key_Up, "1"}}) {
+        openSetting(2);
+        QTest::keyClick(list(c.list), c.key);
+        EXPECT_EQ(list(c.list)->currentText().toStdString(), c.after) << c.list;
+        clickIn("Setting", "Command2");
+    }
+    // A stored value that is not on the list is still shown as it is.
+    program->state.settings.ComSpeed[2] = "12345";
+    openSetting(2);
+    EXPECT_EQ(list("cboSpeed")->currentText(), "12345");
+}
+
 TEST_F(PortWindowsTest, Com10IsStoredAndShownAgain)
 {
     startWith("00000", {10});
