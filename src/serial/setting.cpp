@@ -142,10 +142,12 @@ void Setting::okClicked()
     s.ComStopBits[i] = stopBits;
     context_.link.ConfigureChannel(i);
     const bool noSuchPort = channel.open() == ChannelOutcome::NoSuchPort;
+    // The message may outlive the window: what comes after it uses the run's objects only.
     const QPointer<Setting> self(this);
+    ProfileStore& store = context_.store;
     if (noSuchPort)
         context_.notifier.showMessage(t.TxtMsgComError, t.TxtMsgErrorTitle);
-    SaveConfig(context_.store, s);
+    SaveConfig(store, s);
     if (self && !noSuchPort)
         close();
 }
