@@ -264,6 +264,19 @@ TEST_F(MatrixTest, OutputListKeyFilter)
     EXPECT_TRUE(io->listLocked());
     QTest::keyClick(list, Qt::Key_Backspace);
     EXPECT_FALSE(io->listLocked());
+
+    // Keys without a character neither lock nor unlock: the arrows move an unlocked list, Shift
+    // and Tab leave it unlocked.
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Down, Qt::Key_Tab}) {
+        QTest::keyClick(list, k);
+        EXPECT_FALSE(io->listLocked()) << k;
+    }
+    EXPECT_EQ(list->currentIndex(), 5);
+    QTest::keyClick(list, Qt::Key_A);
+    QTest::keyClick(list, Qt::Key_Shift);
+    EXPECT_TRUE(io->listLocked());
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->currentIndex(), 5);
 }
 
 TEST_F(MatrixTest, ASmallerWallKeepsTheKeysOfTheUnitsBeyondIt)
