@@ -6,6 +6,7 @@
 #include "wall/unit_cell_grid.h"
 #include "wall/wall_grid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -376,6 +377,17 @@ TEST_F(MatrixInNameTest, TextTypedIntoTheListChoosesNoEntryAndStoresNothing)
     QTest::keyClicks(list->lineEdit(), QStringLiteral("Typed"));
     clickIn("MatrixInName", QStringLiteral("Command1"));
     EXPECT_EQ(ini("MatrixName", "HDMI_InputName1"), "<missing>");
+
+    // Choosing input 1 from the list again chooses it: its name in Text1, and OK stores.
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(text1()->text(), "矩阵输入1");
+    text1()->setText(QStringLiteral("Door"));
+    clickIn("MatrixInName", QStringLiteral("Command1"));
+    EXPECT_EQ(ini("MatrixName", "HDMI_InputName1"), "Door");
 }
 
 } // namespace
