@@ -57,6 +57,8 @@ MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context
     layout->addWidget(frame1_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(combo1_, &QComboBox::currentIndexChanged, this, &MatrixInName::entryChosen);
+    // Choosing the entry that is current again (after typing over it) chooses it as well.
+    connect(combo1_, &QComboBox::activated, this, &MatrixInName::entryChosen);
     // Typing into the list's own field leaves no entry chosen.
     connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { typedOver_ = true; });
     connect(command1_, &QPushButton::clicked, this, &MatrixInName::okClicked);

@@ -84,9 +84,14 @@ bool MatrixIO::eventFilter(QObject* watched, QEvent* event)
         return Dialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // A digit or Backspace unlocks the list, any other key locks it.
+        // A digit or Backspace unlocks the list, any other character locks it. Keys without a
+        // character (arrows, Shift) leave the lock as it is, and Tab still moves the focus.
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
         const QString text = key->text();
+        if (text.isEmpty() && key->key() != Qt::Key_Backspace)
+            return locked_;
         const bool unlocks = key->key() == Qt::Key_Backspace ||
                              (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'));
         locked_ = !unlocks;

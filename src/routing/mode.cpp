@@ -50,15 +50,13 @@ void ModeMatrix(SerialLink& link, const ProfileStore& store, const QString& sour
     const std::optional<long> in = parseWholeNumber(input);
     if (!in || *in < 1)
         return;
-    const std::optional<long> out = parseWholeNumber(storedConnection(store, source, unit));
-    if (!out)
-        return; // a wrong output would switch somebody else's screen
+    const long out = parseWholeNumber(storedConnection(store, source, unit)).value_or(0);
     const QString matrix = QStringLiteral("Matrix");
     auto kindValue = [&](const char* suffix) {
         return parseWholeNumber(store.ReadIni(matrix, matrixKindKey(*kind, suffix), QStringLiteral("0")))
             .value_or(0);
     };
-    switchUnitRoute(link, *kind, *in, *out, kindValue("_Company"), kindValue("_ID"));
+    switchUnitRoute(link, *kind, *in, out, kindValue("_Company"), kindValue("_ID"));
 }
 
 Mode::Mode(AppContext& context) : Dialog("Mode", context.windows), context_(context)

@@ -29,7 +29,8 @@ QString sourceModeSection(int n);
 
 // Re-sends unit u's recorded route: the source's matrix with brand, address and output as
 // config.ini holds them. Nothing for a source without a matrix, for a unit recorded without an
-// input, or when a stored input or output is not a number that fits its byte.
+// input, or when a stored input or output does not fit its byte; an output that is no number is
+// the key's default 0, as in the source window.
 void ModeMatrix(SerialLink& link, const ProfileStore& store, const QString& source, const QString& input,
                 int unit);
 

@@ -217,6 +217,7 @@ void SourceWindow::okClicked()
     if (!s)
         return;
     SerialLink& link = context_.link;
+    const QPointer<SourceWindow> self(this);
     if (pip_) {
         link.SendWallCommand(0x32, s->code);
     } else {
@@ -224,8 +225,10 @@ void SourceWindow::okClicked()
             grid->SetSelectedSource(QLatin1Char(' ') + QLatin1String(s->text));
         link.SendWallCommand(check1_->isChecked() ? 0x31 : 0x30, s->code);
     }
+    // The window may have been closed while a port message stood.
+    if (!self)
+        return;
     LoadMatrixDelay();
-    const QPointer<SourceWindow> self(this);
     if (check2_->isChecked() && s->kind)
         RouteMatrixToSelection();
     if (self)

@@ -6,6 +6,7 @@
 #include "wall/unit_cell_grid.h"
 #include "wall/wall_grid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -264,6 +265,19 @@ TEST_F(MatrixTest, OutputListKeyFilter)
     EXPECT_TRUE(io->listLocked());
     QTest::keyClick(list, Qt::Key_Backspace);
     EXPECT_FALSE(io->listLocked());
+
+    // Keys without a character neither lock nor unlock: the arrows move an unlocked list, Shift
+    // and Tab leave it unlocked.
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Down, Qt::Key_Tab}) {
+        QTest::keyClick(list, k);
+        EXPECT_FALSE(io->listLocked()) << k;
+    }
+    EXPECT_EQ(list->currentIndex(), 5);
+    QTest::keyClick(list, Qt::Key_A);
+    QTest::keyClick(list, Qt::Key_Shift);
+    EXPECT_TRUE(io->listLocked());
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->currentIndex(), 5);
 }
 
 TEST_F(MatrixTest, ASmallerWallKeepsTheKeysOfTheUnitsBeyondIt)
@@ -363,6 +377,17 @@ TEST_F(MatrixInNameTest, TextTypedIntoTheListChoosesNoEntryAndStoresNothing)
     QTest::keyClicks(list->lineEdit(), QStringLiteral("Typed"));
     clickIn("MatrixInName", QStringLiteral("Command1"));
     EXPECT_EQ(ini("MatrixName", "HDMI_InputName1"), "<missing>");
+
+    // Choosing input 1 from the list again chooses it: its name in Text1, and OK stores.
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(text1()->text(), "矩阵输入1");
+    text1()->setText(QStringLiteral("Door"));
+    clickIn("MatrixInName", QStringLiteral("Command1"));
+    EXPECT_EQ(ini("MatrixName", "HDMI_InputName1"), "Door");
 }
 
 } // namespace

@@ -545,7 +545,7 @@ TEST_F(ModeTest, ModeMatrixTakesEverythingFromTheFile)
         {{"VGA", "-1", "7"}, std::nullopt},
         {{"VGA", "256", "7"}, std::nullopt},
         {{"VGA", "2", "256"}, std::nullopt},
-        {{"VGA", "2", "x"}, std::nullopt},
+        {{"VGA", "2", "x"}, Sent{MatrixKind::VGA, 2, 0, kVgaBrand, kVgaId}}, // the key's default
         {{"VGA", "2", "-3"}, std::nullopt},
         {{"VGA", "2", "7", "x"}, std::nullopt}, // brand 0: no matrix of that kind
         {{"VGA", "2", "7", "256"}, std::nullopt},

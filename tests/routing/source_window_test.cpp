@@ -250,6 +250,48 @@ TEST_F(SourceWindowTest, ClosingTheWindowMidBatchEndsTheBatchAtTheNextUnit)
     EXPECT_EQ(cell(2), " 2 VGA");
 }
 
+TEST_F(SourceWindowTest, ClosingTheWindowUnderThePortMessageOfItsWallCommandSendsNothingMore)
+{
+    startWith(kVgaSetup);
+    selectAndOpen(1, 5);
+    program->link.channel(0).close(); // the wall port, which carries the matrix frames too
+    messages.messages.clear();
+    messages.whileShown = [this](const MessageRecorder::Message&) {
+        if (QWidget* w = window("MatrixSource")) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    clickIn("MatrixSource", QStringLiteral("Command1"));
+    messages.whileShown = nullptr;
+    EXPECT_EQ(window("MatrixSource"), nullptr);
+    // The wall command's message only: no unit was routed after the window went.
+    EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 1);
+    EXPECT_EQ(cell(1), " 1 VGA");
+}
+
+TEST_F(SourceWindowTest, ClosingTheWindowUnderAMatrixPortMessageEndsTheBatchAtTheNextUnit)
+{
+    // AV 28 sends two frames per unit on the shared matrix port, enabled but not open.
+    startWith("[ComEnable]\r\nComEnable1=1\r\n[Matrix]\r\nAV_Company=28\r\nAV_DelayTime=1\r\n"
+              "[MatrixOption]\r\nSource=0\r\nMatrixEnable=1\r\n");
+    selectAndOpen(1, 3);
+    messages.messages.clear();
+    messages.whileShown = [this](const MessageRecorder::Message&) {
+        if (QWidget* w = window("MatrixSource")) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    clickIn("MatrixSource", QStringLiteral("Command1"));
+    messages.whileShown = nullptr;
+    EXPECT_EQ(window("MatrixSource"), nullptr);
+    // Unit 1's two frames; units 2 and 3 are not switched.
+    EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 2);
+    EXPECT_EQ(cell(1), " 1 VIDEO1--1");
+    EXPECT_EQ(cell(2), " 2 VIDEO1");
+}
+
 TEST_F(SourceWindowTest, TheProgramEndingStopsTheBatchAtOnce)
 {
     startWith(kVgaSetup + "[ComEnable]\r\nComEnable1=0\r\n");

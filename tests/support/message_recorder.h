@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace velmora::testing {
@@ -18,6 +19,8 @@ public:
     void showMessage(const QString& text, const QString& title) override
     {
         messages.push_back({text, title});
+        if (whileShown)
+            whileShown(messages.back());
     }
     int count(const QString& text) const
     {
@@ -27,6 +30,8 @@ public:
         return n;
     }
     std::vector<Message> messages;
+    // Runs while a message stands, as an event handled under a modal box would.
+    std::function<void(const Message&)> whileShown;
 };
 
 } // namespace velmora::testing
