@@ -346,5 +346,26 @@ TEST_F(SourceWindowTest, PipWindowSendsItsOwnCommandAndKeepsTheLabels)
     EXPECT_FALSE(box("MatrixSource", "Check2")->isChecked());
 }
 
+TEST_F(SourceWindowTest, PipMatrixBoxSharesItsKeyWithTheSourceWindow)
+{
+    startWith("[Matrix]\r\nAV_Company=1\r\n[MatrixOption]\r\nSource=0\r\n");
+    ASSERT_FALSE(box("MatrixSourcePIP", "Check2")->isChecked());
+    box("MatrixSourcePIP", "Check2")->setChecked(true);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(option("MatrixEnable"), "1");
+    EXPECT_TRUE(list("MatrixSourcePIP", "Combo2")->isEnabled());
+    destroyWindow("MatrixSource");
+    program->windows.ensure("MatrixSource");
+    EXPECT_TRUE(box("MatrixSource", "Check2")->isChecked());
+
+    // Cleared in the source window: the picture-in-picture window comes up clear next time.
+    box("MatrixSource", "Check2")->setChecked(false);
+    EXPECT_EQ(option("MatrixEnable"), "0");
+    destroyWindow("MatrixSourcePIP");
+    program->windows.ensure("MatrixSourcePIP");
+    EXPECT_FALSE(box("MatrixSourcePIP", "Check2")->isChecked());
+    EXPECT_FALSE(window("MatrixSourcePIP")->findChild<QComboBox*>("Combo2")->isEnabled());
+}
+
 } // namespace
 } // namespace velmora::testing

@@ -382,6 +382,40 @@ TEST_F(RoamingTest, OtherButtonsOnTheRectangleStartNoMoveButAnyButtonResizes)
     EXPECT_EQ(sent(14), "f5 b0 11 11 6b 20 ae f5 b0 11 11 6c 1f ae");
 }
 
+TEST_F(RoamingTest, RightPressOnTheRectangleOpensThePipSourceWindow)
+{
+    open();
+    press("Image1", centreOf(piece("Image1")), Qt::RightButton);
+    release(centreOf(piece("Image1")));
+    QWidget* pip = window("MatrixSourcePIP");
+    ASSERT_NE(pip, nullptr);
+    EXPECT_TRUE(pip->isVisible());
+    EXPECT_EQ(roaming->roamWindow(), kInitialRoamWindow);
+    EXPECT_EQ(shownHandles(), (std::set<std::string>{"Image2", "Image4"}));
+    EXPECT_EQ(sent(0), "");
+
+    clickIn("MatrixSourcePIP", QStringLiteral("Command1")); // VIDEO1 for the sub-window
+    EXPECT_EQ(sent(0), "f5 b0 11 11 32 00 ae");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window("MatrixSourcePIP"), nullptr);
+    EXPECT_NE(window("Roaming"), nullptr);
+}
+
+TEST_F(RoamingTest, AClosedWallPortShowsThePortMessagePerFrameAndTheDropStillEnds)
+{
+    open();
+    program->link.channel(0).close();
+    messages.messages.clear();
+    clickRectangle();
+    EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 2);
+    EXPECT_EQ(shownHandles(), (std::set<std::string>{"Image2", "Image3", "Image4"}));
+
+    press("Image3");
+    release(areaAt(900, 2010));
+    EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 3); // one frame only
+    EXPECT_EQ(shownHandles(), (std::set<std::string>{"Image2", "Image3", "Image4"}));
+}
+
 TEST_F(RoamingTest, ClosingTheWindowDuringTheWaitDropsTheSecondFrame)
 {
     open();
