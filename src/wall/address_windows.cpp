@@ -20,7 +20,12 @@ constexpr int kRandomNumbers = 100;
 
 bool addressSwitchOn(const QString& stored)
 {
-    return parseSwitch(stored).value_or(true);
+    if (const auto on = parseSwitch(stored))
+        return *on;
+    // A number with a fraction is still a number: only zero is off.
+    bool isNumber = false;
+    const double n = stored.trimmed().toDouble(&isNumber);
+    return !isNumber || n != 0;
 }
 
 std::optional<int> randomNumberChosen(const QComboBox& list)

@@ -43,8 +43,8 @@ TEST_F(AddressWindowsTest, StoredSwitchTexts)
     const struct {
         const char* stored;
         bool on;
-    } cases[] = {{"True", true}, {"False", false}, {"0", false},    {"1", true},
-                 {"-1", true},   {"7", true},      {"maybe", true}, {"", true}};
+    } cases[] = {{"True", true}, {"False", false}, {"0", false}, {"1", true},    {"-1", true},
+                 {"7", true},    {"maybe", true},  {"", true},   {"0.0", false}, {"2.5", true}};
     for (const auto& c : cases) {
         program.reset();
         program = std::make_unique<Program>(dir.path(), messages, clock);
