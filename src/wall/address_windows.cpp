@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -153,7 +154,10 @@ void AddressSetting::buttonClicked(int button)
         const auto y = randomNumberChosen(*combo2_);
         if (!x || !y)
             return; // a typed text that is no number of the list: nothing goes out
+        const QPointer<AddressSetting> self(this); // the port message may outlive the window
         context_.link.SendAddressCommand(static_cast<std::uint8_t>(*x), static_cast<std::uint8_t>(*y));
+        if (!self)
+            return;
     } else if (button != 1) {
         return;
     }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace velmora::testing {
@@ -18,6 +20,8 @@ public:
     void showMessage(const QString& text, const QString& title) override
     {
         messages.push_back({text, title});
+        if (whileShown)
+            whileShown();
     }
     int count(const QString& text) const
     {
@@ -27,6 +31,8 @@ public:
         return n;
     }
     std::vector<Message> messages;
+    // What happens while a box is up (the operator or a timer acting meanwhile).
+    std::function<void()> whileShown;
 };
 
 } // namespace velmora::testing
