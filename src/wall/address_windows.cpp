@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -20,7 +21,12 @@ constexpr int kRandomNumbers = 100;
 
 bool addressSwitchOn(const QString& stored)
 {
-    return parseSwitch(stored).value_or(true);
+    if (const auto on = parseSwitch(stored))
+        return *on;
+    // A number with a fraction is still a number: only zero is off.
+    bool isNumber = false;
+    const double n = stored.trimmed().toDouble(&isNumber);
+    return !isNumber || n != 0;
 }
 
 std::optional<int> randomNumberChosen(const QComboBox& list)
@@ -148,7 +154,10 @@ void AddressSetting::buttonClicked(int button)
         const auto y = randomNumberChosen(*combo2_);
         if (!x || !y)
             return; // a typed text that is no number of the list: nothing goes out
+        const QPointer<AddressSetting> self(this); // the port message may outlive the window
         context_.link.SendAddressCommand(static_cast<std::uint8_t>(*x), static_cast<std::uint8_t>(*y));
+        if (!self)
+            return;
     } else if (button != 1) {
         return;
     }

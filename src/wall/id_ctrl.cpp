@@ -195,10 +195,13 @@ bool IDctrl::eventFilter(QObject* watched, QEvent* event)
             const QString typed = key->text();
             const bool digit =
                 typed.size() == 1 && typed[0] >= QLatin1Char('0') && typed[0] <= QLatin1Char('9');
+            // Delete and Tab carry a control character on some window systems but type nothing.
+            const bool typesNothing =
+                key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
             // A refused character leaves the entry read-only until a digit or Backspace comes.
             if (digit || key->key() == Qt::Key_Backspace)
                 entry->setReadOnly(false);
-            else if (!typed.isEmpty())
+            else if (!typed.isEmpty() && !typesNothing)
                 entry->setReadOnly(true);
         }
     }

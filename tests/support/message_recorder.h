@@ -19,8 +19,9 @@ public:
     void showMessage(const QString& text, const QString& title) override
     {
         messages.push_back({text, title});
-        if (whileShown)
-            whileShown(messages.back());
+        // A copy runs, so the callback may clear or replace itself.
+        if (auto shown = whileShown)
+            shown(messages.back());
     }
     int count(const QString& text) const
     {

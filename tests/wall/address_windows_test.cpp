@@ -2,6 +2,7 @@
 #include "wall/address_windows.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -43,8 +44,8 @@ TEST_F(AddressWindowsTest, StoredSwitchTexts)
     const struct {
         const char* stored;
         bool on;
-    } cases[] = {{"True", true}, {"False", false}, {"0", false},    {"1", true},
-                 {"-1", true},   {"7", true},      {"maybe", true}, {"", true}};
+    } cases[] = {{"True", true}, {"False", false}, {"0", false}, {"1", true},    {"-1", true},
+                 {"7", true},    {"maybe", true},  {"", true},   {"0.0", false}, {"2.5", true}};
     for (const auto& c : cases) {
         program.reset();
         program = std::make_unique<Program>(dir.path(), messages, clock);
@@ -176,6 +177,24 @@ TEST_F(AddressWindowsTest, ClosedWallPortShowsThePortMessage)
     doubleClick(1);
     clickIn("AddressSetting", "Command1(0)");
     EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 2);
+}
+
+TEST_F(AddressWindowsTest, ClosedUnderItsOwnPortMessage)
+{
+    startWithConfig();
+    program->link.channel(0).close();
+    doubleClick(1);
+    QPointer<QWidget> address = window("AddressSetting");
+    messages.whileShown = [this](const MessageRecorder::Message&) {
+        messages.whileShown = nullptr;
+        window("AddressSetting")->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    clickIn("AddressSetting", "Command1(0)");
+    EXPECT_TRUE(address.isNull());
+    EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 1);
+    doubleClick(1);
+    EXPECT_TRUE(shown("AddressSetting"));
 }
 
 } // namespace

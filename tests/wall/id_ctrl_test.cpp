@@ -1,6 +1,7 @@
 #include "unit_dialog_fixture.h"
 #include "wall/id_ctrl.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -228,6 +229,30 @@ TEST_F(IdCtrlTest, EntryRules)
         entry(3)->setText(QString::fromLatin1(t.typed));
         EXPECT_EQ(entry(3)->text(), t.shown) << t.typed;
     }
+}
+
+TEST_F(IdCtrlTest, KeysThatTypeNoCharacterLeaveTheEntryEditable)
+{
+    // As the window system delivers them: Delete carries DEL as its text, Tab a tab.
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } keys[] = {{Qt::Key_Delete, "\x7f"}, {Qt::Key_Tab, "\t"}, {Qt::Key_Backtab, "\t"}};
+    QLineEdit* e = entry(2);
+    for (const auto& k : keys) {
+        e->setText("14");
+        e->setReadOnly(false);
+        e->setFocus();
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+        QCoreApplication::sendEvent(e, &press);
+        EXPECT_FALSE(e->isReadOnly()) << k.key;
+    }
+    // Delete still deletes.
+    e->setText("14");
+    e->home(false);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QCoreApplication::sendEvent(e, &del);
+    EXPECT_EQ(e->text(), "4");
 }
 
 TEST_F(IdCtrlTest, ScrollBarsRunFrom255AtTheTop)
