@@ -129,5 +129,35 @@ TEST_F(WindowLife, AboutClosesOnAClick)
     EXPECT_FALSE(about);
 }
 
+TEST_F(WindowLife, EveryMenuItemShowsItsWindow)
+{
+    const struct {
+        const char* item;
+        const char* window;
+    } cases[] = {
+        {"MenuComSet", "ComSet"},
+        {"PanelSet", "Num"},
+        {"MenuTitle", "Rename"},
+        {"MenuColor", "Color"},
+        {"MenuPassWordSet", "PassWord"},
+        {"RandomSet", "RandomSetting"},
+        {"MenuKey", "Key"},
+        {"MenuRoaming", "Roaming"},
+        {"MenuMode", "Mode"},
+        {"MenuID", "IDctrl"},
+        {"MenuMatrix", "Matrix"},
+        {"MenuAbout", "About"},
+    };
+    Main& main = start();
+    for (const auto& c : cases) {
+        QWidget* before = window(c.window); // created hidden at start-up
+        ASSERT_NE(before, nullptr) << c.window;
+        EXPECT_FALSE(before->isVisible()) << c.window;
+        main.menuAction(c.item)->trigger();
+        EXPECT_EQ(window(c.window), before) << c.item; // shown, not created again
+        EXPECT_TRUE(shownNow(before)) << c.item;
+    }
+}
+
 } // namespace
 } // namespace velmora::testing
