@@ -110,8 +110,8 @@ Roaming::Roaming(AppContext& context) : Dialog("Roaming", context.windows), cont
 
 void Roaming::load()
 {
-    applyTextsToAll(context_);
     centreOnScreen();
+    applyTextsToAll(context_);
 }
 
 void Roaming::applyTexts(const UiText& t)

@@ -106,6 +106,11 @@ void WallGrid::mouseReleaseEvent(QMouseEvent* event)
 
 void WallGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // Only the left button double-clicks; a quick second right press is a right press again.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
     if (const int u = unitAt(event->position().toPoint()))
         emit doubleClicked(u);
 }

@@ -30,6 +30,9 @@ TEST_F(Startup, FirstStartInAnEmptyFolder)
     EXPECT_TRUE(ini.contains("[Language Setting]"));
     EXPECT_TRUE(ini.contains("Language=Chinese"));
     EXPECT_FALSE(ini.contains("[Setting]"));
+    EXPECT_FALSE(ini.contains("[UserMode]"));
+    // What the hidden windows write in their loads: the source window's remembered options.
+    EXPECT_TRUE(ini.contains("[MatrixOption]"));
 }
 
 TEST_F(Startup, NothingAtTheWallPortShowsThePortMessageOnceAndGoesOn)
