@@ -35,13 +35,9 @@ PassChange::PassChange(AppContext& context) : Dialog("PassChange", context.windo
         rows->addWidget(entries_[r], r, 1);
     }
     layout->addLayout(rows);
-    auto* buttons = new QHBoxLayout;
     command1_ = makeControl<QPushButton>(this, "Command1");
     command2_ = makeControl<QPushButton>(this, "Command2");
-    buttons->addStretch();
-    buttons->addWidget(command1_);
-    buttons->addWidget(command2_);
-    layout->addLayout(buttons);
+    layout->addLayout(rightAlignedRow({command1_, command2_}));
 
     connect(command1_, &QPushButton::clicked, this, &PassChange::okClicked);
     connect(command2_, &QPushButton::clicked, this, &PassChange::cancelClicked);

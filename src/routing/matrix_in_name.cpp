@@ -43,9 +43,7 @@ MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context
     auto* layout = new QGridLayout(this);
     frame1_ = makeControl<QGroupBox>(this, "Frame1");
     auto* inner = new QGridLayout(frame1_);
-    combo1_ = makeControl<QComboBox>(frame1_, "Combo1");
-    combo1_->setEditable(true);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_ = makeTypedList(frame1_, "Combo1");
     combo1_->setFixedWidth(twips(2220));
     text1_ = makeControl<QLineEdit>(frame1_, "Text1");
     command1_ = makeControl<QPushButton>(frame1_, "Command1");

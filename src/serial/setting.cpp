@@ -58,22 +58,15 @@ Setting::Setting(AppContext& context) : Dialog("Setting", context.windows), cont
                           {"cboStopBits", &cboStopBits_}};
     for (int r = 0; r < 5; ++r) {
         labels_[r] = makeControl<QLabel>(this, QStringLiteral("Label%1").arg(r + 1));
-        auto* box = new QComboBox(this);
-        box->setObjectName(QLatin1String(lists[r].name));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        QComboBox* box = makeTypedList(this, lists[r].name);
         *lists[r].box = box;
         rows->addWidget(labels_[r], r, 0);
         rows->addWidget(box, r, 1);
     }
     layout->addLayout(rows);
-    auto* buttons = new QHBoxLayout;
     command1_ = makeControl<QPushButton>(this, "Command1");
     command2_ = makeControl<QPushButton>(this, "Command2");
-    buttons->addStretch();
-    buttons->addWidget(command1_);
-    buttons->addWidget(command2_);
-    layout->addLayout(buttons);
+    layout->addLayout(rightAlignedRow({command1_, command2_}));
     connect(command1_, &QPushButton::clicked, this, &Setting::okClicked);
     connect(command2_, &QPushButton::clicked, this, &Setting::cancelClicked);
 }

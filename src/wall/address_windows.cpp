@@ -107,12 +107,8 @@ AddressSetting::AddressSetting(AppContext& context)
     auto* layout = new QGridLayout(this);
     label1_ = makeControl<QLabel>(this, "Label1");
     label2_ = makeControl<QLabel>(this, "Label2");
-    combo1_ = makeControl<QComboBox>(this, "Combo1");
-    combo2_ = makeControl<QComboBox>(this, "Combo2");
-    for (QComboBox* combo : {combo1_, combo2_}) {
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    }
+    combo1_ = makeTypedList(this, "Combo1");
+    combo2_ = makeTypedList(this, "Combo2");
     layout->addWidget(label1_, 0, 0);
     layout->addWidget(combo1_, 0, 1);
     layout->addWidget(label2_, 1, 0);

@@ -38,12 +38,8 @@ Num::Num(AppContext& context) : Dialog("Num", context.windows), context_(context
     auto* layout = new QGridLayout(this);
     label1_ = makeControl<QLabel>(this, "Label1");
     label2_ = makeControl<QLabel>(this, "Label2");
-    combo1_ = makeControl<QComboBox>(this, "Combo1");
-    combo2_ = makeControl<QComboBox>(this, "Combo2");
-    for (QComboBox* combo : {combo1_, combo2_}) {
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    }
+    combo1_ = makeTypedList(this, "Combo1");
+    combo2_ = makeTypedList(this, "Combo2");
     ok_ = makeControl<QPushButton>(this, "Command1");
     cancel_ = makeControl<QPushButton>(this, "Command2");
     layout->addWidget(label1_, 0, 0);
