@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 namespace velmora {
@@ -22,6 +23,13 @@ void Dialog::closeEvent(QCloseEvent* event)
 {
     event->accept();
     windows_.forget(name_, this);
+}
+
+void Dialog::showEvent(QShowEvent* event)
+{
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget::showEvent(event);
 }
 
 void Dialog::centreOnScreen()

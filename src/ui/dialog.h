@@ -20,6 +20,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The border is fixed: the window always takes the size its contents ask for.
+    void showEvent(QShowEvent* event) override;
     // Centred on the screen, as every dialog places itself when it loads.
     void centreOnScreen();
 
