@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "serial/serial_link.h"
+#include "ui/dialog.h"
 #include "ui/twips.h"
 #include "wall/color_window.h"
 #include "wall/front_panel.h"
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace velmora {
 
@@ -148,20 +148,9 @@ void Main::applyTexts(const UiText& t)
     setWindowTitle(t.TxtMainTitle);
 }
 
-void Main::centreOnScreen()
-{
-    ensurePolished();
-    adjustSize();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-}
-
 void Main::load()
 {
-    centreOnScreen();
+    velmora::centreOnScreen(*this);
     state_.selection.selectOnly(1, 1);
     loadCustomColourSwitch();
     loadOperatorLock();
@@ -179,7 +168,7 @@ void Main::load()
     link_.OpenStartupChannels();
     state_.resetUnitLabels();
     buildWallGrid();
-    centreOnScreen();
+    velmora::centreOnScreen(*this);
 }
 
 void Main::loadCustomColourSwitch()

@@ -52,7 +52,6 @@ protected:
 
 private:
     void buildMenus();
-    void centreOnScreen();
     // Start-up steps that the colour window and the operator lock own.
     void loadCustomColourSwitch();
     void loadOperatorLock();

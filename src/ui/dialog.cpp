@@ -32,15 +32,16 @@ void Dialog::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void Dialog::centreOnScreen()
+void centreOnScreen(QWidget& window)
 {
-    ensurePolished();
-    adjustSize();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    window.ensurePolished();
+    window.adjustSize();
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    window.move(area.left() + (area.width() - window.width()) / 2,
+                area.top() + (area.height() - window.height()) / 2);
 }
 
 } // namespace velmora

@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// The window at its size hint, centred on its screen.
+void centreOnScreen(QWidget& window);
+
 class Dialog : public QWidget, public ManagedWindow {
 public:
     // name: the window's system name, its objectName and its registry key.
@@ -23,7 +26,7 @@ protected:
     // The border is fixed: the window always takes the size its contents ask for.
     void showEvent(QShowEvent* event) override;
     // Centred on the screen, as every dialog places itself when it loads.
-    void centreOnScreen();
+    void centreOnScreen() { velmora::centreOnScreen(*this); }
 
     WindowRegistry& windows_;
 
