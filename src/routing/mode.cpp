@@ -226,9 +226,8 @@ void Mode::RestoreModeLabels(AppContext& context, int n)
                 QLatin1Char(' ') + context.store.ReadIni(section, sourceKey(u), QString());
             state.UnitMatrixLabel[u] =
                 QStringLiteral("--") + context.store.ReadIni(section, matrixInputKey(u), QString());
-            if (grid && u <= grid->cellCount())
-                grid->paintCell(u, grid->cellColour(u),
-                                cellCaption(u, state.UnitSourceLabel[u], state.UnitMatrixLabel[u], false));
+            if (grid)
+                grid->reprintLabels(u);
         }
     }
 }

@@ -5,7 +5,6 @@
 #include "matrix_in_name.h"
 #include "serial/serial_link.h"
 #include "ui/twips.h"
-#include "wall/unit_numbering.h"
 #include "wall/wall_grid.h"
 
 #include "ui/control_names.h"
@@ -273,9 +272,8 @@ void SourceWindow::RouteMatrixToSelection()
             if (pip || u >= static_cast<int>(state.UnitMatrixLabel.size()))
                 continue;
             state.UnitMatrixLabel[u] = QStringLiteral("--") + QString::number(input);
-            if (WallGrid* grid = context.wallGrid(); grid && u <= grid->cellCount())
-                grid->paintCell(u, grid->cellColour(u),
-                                cellCaption(u, state.UnitSourceLabel[u], state.UnitMatrixLabel[u], false));
+            if (WallGrid* grid = context.wallGrid())
+                grid->reprintLabels(u);
         }
     }
     if (!self)

@@ -33,6 +33,12 @@ void WallGrid::build(bool white)
         paintCell(u, white ? QColor(Qt::white) : unselectedColour(u), QLatin1Char(' ') + QString::number(u));
 }
 
+void WallGrid::reprintLabels(int unit)
+{
+    if (unit >= 1 && unit <= cellCount() && unit < static_cast<int>(state_.UnitSourceLabel.size()))
+        paintCell(unit, cellColour(unit), caption(unit, false));
+}
+
 void WallGrid::repaintSelection(bool fullCaptions)
 {
     const int h = state_.settings.Hnumber;
@@ -53,7 +59,7 @@ void WallGrid::SetSelectedSource(const QString& label)
                 continue;
             state_.UnitSourceLabel[u] = label;
             state_.UnitMatrixLabel[u].clear();
-            paintCell(u, cellColour(u), cellCaption(u, label, QString(), false));
+            reprintLabels(u);
         }
     }
 }

@@ -32,6 +32,8 @@ public:
     // Every cell: highlighted inside the selection, else unselected; caption full or with the exception.
     void repaintSelection(bool fullCaptions);
     void SetSelectedSource(const QString& label);
+    // Clears the cell and prints its caption from its labels by the caption rule; the colour stays.
+    void reprintLabels(int unit);
     // A drag begun in another window (the roaming rectangle) carried over the grid: the end
     // corner follows it to the cell under globalPos, as it follows the grid's own drags.
     void dragOverAt(const QPoint& globalPos);
