@@ -276,8 +276,7 @@ void Matrix::CreateConnectionGrid()
 {
     const Settings& s = context_.state.settings;
     grid_->resetCells(s.Hnumber, s.Vnumber);
-    for (int u = 1; u <= grid_->cellCount(); ++u)
-        printCell(u, Qt::white);
+    RefreshConnectionGrid();
 }
 
 void Matrix::RefreshConnectionGrid()
