@@ -53,7 +53,9 @@ void MatrixIO::applyTexts(const UiText& t)
 void MatrixIO::showForUnit(int unit)
 {
     context_.state.CurrentUnit = unit;
-    preselect();
+    // A hidden dialog preselects as it is shown; an open one is already showing.
+    if (isVisible())
+        preselect();
     show();
     raise();
     activateWindow();
