@@ -25,11 +25,6 @@ QString nameKey(MatrixKind kind, int input)
     return matrixKindKey(kind, "_InputName") + QString::number(input);
 }
 
-QString kindName(MatrixKind kind)
-{
-    return QString::fromLatin1(matrixKindName(kind).data(), static_cast<int>(matrixKindName(kind).size()));
-}
-
 } // namespace
 
 QString matrixInputName(const ProfileStore& store, const UiText& text, MatrixKind kind, int input)
@@ -94,7 +89,7 @@ std::pair<MatrixKind, int> MatrixInName::shownKindInputs()
 
 void MatrixInName::fill(MatrixKind kind, int inputs, bool followText)
 {
-    frame1_->setTitle(kindName(kind));
+    frame1_->setTitle(matrixKindText(kind));
     const QSignalBlocker quiet(combo1_);
     combo1_->clear();
     for (int i = 1; i <= inputs; ++i) {
@@ -123,7 +118,7 @@ void MatrixInName::entryChosen(int position)
 void MatrixInName::okClicked()
 {
     const auto [kind, inputs] = shownKindInputs();
-    frame1_->setTitle(kindName(kind));
+    frame1_->setTitle(matrixKindText(kind));
     const int position = typedOver_ ? -1 : combo1_->currentIndex();
     // Text typed into the list's own field chooses no entry: there is no input to store it under.
     if (position < 0)

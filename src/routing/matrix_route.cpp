@@ -34,10 +34,15 @@ QString storedConnection(const ProfileStore& store, const QString& source, int u
     return store.ReadIni(QStringLiteral("Matrix"), connectionKey(source, unit), QStringLiteral("0"));
 }
 
+QString matrixKindText(MatrixKind kind)
+{
+    const std::string_view name = matrixKindName(kind);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QString matrixKindKey(MatrixKind kind, const char* suffix)
 {
-    return QString::fromLatin1(matrixKindName(kind).data(), static_cast<int>(matrixKindName(kind).size())) +
-           QLatin1String(suffix);
+    return matrixKindText(kind) + QLatin1String(suffix);
 }
 
 std::int32_t ConvertDelayCodeToMs(std::uint8_t code)

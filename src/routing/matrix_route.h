@@ -32,6 +32,9 @@ QString connectionKey(const QString& source, int unit);
 // The stored output of that key ("0" when missing), as text.
 QString storedConnection(const ProfileStore& store, const QString& source, int unit);
 
+// The kind's name as text: "AV", "VGA", "DVI", "HDMI".
+QString matrixKindText(MatrixKind kind);
+
 // "<KIND>_Company", "<KIND>_InputMax", "<KIND>_ID", "<KIND>_DelayTime" of [Matrix].
 QString matrixKindKey(MatrixKind kind, const char* suffix);
 
