@@ -50,20 +50,13 @@ protected:
         wall.reset();
         ProgramFixture::TearDown();
     }
-    void mouse(QEvent::Type type, int unit, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        WallGrid& grid = program->main()->grid();
-        const QPointF at = grid.cellRect(unit).center();
-        QMouseEvent e(type, at, grid.mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&grid, &e);
-    }
     // Drags the selection from one unit to another, then right-presses on the last.
     void selectAndOpen(int from, int to)
     {
-        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-        mouse(QEvent::MouseButtonPress, to, Qt::RightButton, Qt::RightButton);
+        gridMouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        gridMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        gridMouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        gridMouse(QEvent::MouseButtonPress, to, Qt::RightButton, Qt::RightButton);
         ASSERT_NE(window("MatrixSource"), nullptr);
         ASSERT_FALSE(window("MatrixSource")->isHidden());
     }

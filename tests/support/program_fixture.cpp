@@ -1,6 +1,9 @@
 #include "program_fixture.h"
 
+#include "wall/wall_grid.h"
+
 #include <QFile>
+#include <QMouseEvent>
 
 namespace velmora::testing {
 
@@ -40,6 +43,14 @@ QByteArray ProgramFixture::readConfig() const
 Main& ProgramFixture::start()
 {
     return program->start();
+}
+
+void ProgramFixture::gridMouse(QEvent::Type type, int unit, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    WallGrid& grid = program->main()->grid();
+    const QPointF at = grid.cellRect(unit).center();
+    QMouseEvent e(type, at, grid.mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&grid, &e);
 }
 
 void ProgramFixture::click(const QString& name)

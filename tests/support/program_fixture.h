@@ -57,6 +57,8 @@ protected:
         }
         return c;
     }
+    // A mouse event at the centre of a cell of the main window's wall grid.
+    void gridMouse(QEvent::Type type, int unit, Qt::MouseButton button, Qt::MouseButtons held);
     void clickIn(const char* windowName, const QString& name)
     {
         if (auto* b = dialogControl<QAbstractButton>(windowName, name))

@@ -107,7 +107,7 @@ TEST_F(ColorWindowTest, RightPressTakesAStoredColourAsUnselected)
     press(1);
     dragTo(5);
     release(5);
-    mouse(QEvent::MouseButtonPress, 6, Qt::RightButton, Qt::RightButton);
+    gridMouse(QEvent::MouseButtonPress, 6, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(highlighted(), (std::set<int>{6}));
     EXPECT_EQ(program->state.CurrentUnit, 6);
 }

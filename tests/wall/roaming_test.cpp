@@ -319,15 +319,9 @@ TEST_F(RoamingTest, GridOfTheSelectionIsDrawnOnActivation)
 {
     writeConfig("[Setting]\r\nHnumber=4\r\nVnumber=3\r\n");
     start();
-    WallGrid& grid = program->main()->grid();
-    const auto send = [&grid](QEvent::Type type, int unit, Qt::MouseButton b, Qt::MouseButtons held) {
-        const QPointF at = grid.cellRect(unit).center();
-        QMouseEvent e(type, at, grid.mapToGlobal(at), b, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&grid, &e);
-    };
-    send(QEvent::MouseButtonPress, 1, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, 12, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, 12, Qt::LeftButton, Qt::NoButton);
+    gridMouse(QEvent::MouseButtonPress, 1, Qt::LeftButton, Qt::LeftButton);
+    gridMouse(QEvent::MouseMove, 12, Qt::NoButton, Qt::LeftButton);
+    gridMouse(QEvent::MouseButtonRelease, 12, Qt::LeftButton, Qt::NoButton);
 
     open();
     const RoamGridLines& lines = roaming->area()->gridLines();
@@ -337,8 +331,8 @@ TEST_F(RoamingTest, GridOfTheSelectionIsDrawnOnActivation)
     EXPECT_NEAR(lines.ys[1], 3333.33, 0.01);
     EXPECT_GT(gridPixels(roaming), 0);
 
-    send(QEvent::MouseButtonPress, 6, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, 6, Qt::LeftButton, Qt::NoButton);
+    gridMouse(QEvent::MouseButtonPress, 6, Qt::LeftButton, Qt::LeftButton);
+    gridMouse(QEvent::MouseButtonRelease, 6, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(roaming->area()->gridLines().xs.size(), 4u); // not before the window is activated
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(roaming, &activate);

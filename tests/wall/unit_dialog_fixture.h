@@ -49,21 +49,15 @@ protected:
     }
     static QByteArray hex(const char* spaced) { return QByteArray(spaced).toLower(); }
 
-    void mouse(QEvent::Type type, int unit, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        const QPointF at = grid->cellRect(unit).center();
-        QMouseEvent e(type, at, grid->mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(grid, &e);
-    }
-    void press(int unit) { mouse(QEvent::MouseButtonPress, unit, Qt::LeftButton, Qt::LeftButton); }
-    void release(int unit) { mouse(QEvent::MouseButtonRelease, unit, Qt::LeftButton, Qt::NoButton); }
-    void dragTo(int unit) { mouse(QEvent::MouseMove, unit, Qt::NoButton, Qt::LeftButton); }
+    void press(int unit) { gridMouse(QEvent::MouseButtonPress, unit, Qt::LeftButton, Qt::LeftButton); }
+    void release(int unit) { gridMouse(QEvent::MouseButtonRelease, unit, Qt::LeftButton, Qt::NoButton); }
+    void dragTo(int unit) { gridMouse(QEvent::MouseMove, unit, Qt::NoButton, Qt::LeftButton); }
     // A double-click as the window system delivers it: press, release, double-click, release.
     void doubleClick(int unit)
     {
         press(unit);
         release(unit);
-        mouse(QEvent::MouseButtonDblClick, unit, Qt::LeftButton, Qt::LeftButton);
+        gridMouse(QEvent::MouseButtonDblClick, unit, Qt::LeftButton, Qt::LeftButton);
         release(unit);
     }
     std::set<int> highlighted() const

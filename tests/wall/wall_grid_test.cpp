@@ -15,16 +15,13 @@ protected:
         ProgramFixture::SetUp();
         grid = &start().grid();
     }
-    void send(QEvent::Type type, int unit, Qt::MouseButton button, Qt::MouseButtons held)
+    void press(int unit, Qt::MouseButton b = Qt::LeftButton)
     {
-        const QPointF at = grid->cellRect(unit).center();
-        QMouseEvent e(type, at, grid->mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(grid, &e);
+        gridMouse(QEvent::MouseButtonPress, unit, b, b);
     }
-    void press(int unit, Qt::MouseButton b = Qt::LeftButton) { send(QEvent::MouseButtonPress, unit, b, b); }
-    void dragTo(int unit) { send(QEvent::MouseMove, unit, Qt::NoButton, Qt::LeftButton); }
+    void dragTo(int unit) { gridMouse(QEvent::MouseMove, unit, Qt::NoButton, Qt::LeftButton); }
     std::string text(int unit) const { return grid->cellText(unit).toStdString(); }
-    void release(int unit) { send(QEvent::MouseButtonRelease, unit, Qt::LeftButton, Qt::NoButton); }
+    void release(int unit) { gridMouse(QEvent::MouseButtonRelease, unit, Qt::LeftButton, Qt::NoButton); }
     std::set<int> highlighted() const
     {
         std::set<int> units;
