@@ -1,88 +1,17 @@
 #include "profile_store.h"
 
-#include <QFile>
+#include "file_reading.h"
+#include "profile_index.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
-#include <cstring>
 #include <string>
 
 namespace velmora {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// Letter case is ignored for ASCII letters only; other bytes must match exactly.
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-// Calls fn(line, offsetOfLine, offsetAfterLine) for each line until it returns false.
-template <typename Fn> void forEachLine(std::string_view file, Fn&& fn)
-{
-    std::size_t pos = 0;
-    while (pos < file.size()) {
-        const void* nl = std::memchr(file.data() + pos, '\n', file.size() - pos);
-        std::size_t end = nl ? static_cast<const char*>(nl) - file.data() : file.size();
-        std::size_t next = nl ? end + 1 : end;
-        if (!fn(file.substr(pos, end - pos), pos, next))
-            return;
-        pos = next;
-    }
-}
-
-// The name of a section line ("[name]"), or false when the line is not one.
-bool sectionName(std::string_view line, std::string_view& name)
-{
-    line = trimmed(line);
-    if (line.empty() || line.front() != '[')
-        return false;
-    std::size_t close = line.find(']');
-    name = trimmed(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-    return true;
-}
-
-bool keyLine(std::string_view line, std::string_view& key, std::string_view& value)
-{
-    std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-        return false;
-    key = trimmed(line.substr(0, eq));
-    value = trimmed(line.substr(eq + 1));
-    return true;
-}
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-std::size_t bomLength(std::string_view file)
-{
-    return file.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
-}
 
 // One pair of double quotes around a value comes off; the writer puts them round any value
 // that trimming or this stripping would otherwise change.
@@ -95,24 +24,8 @@ std::string_view unquoted(std::string_view value)
 
 bool needsQuotes(std::string_view value)
 {
-    return !value.empty() && (isBlank(value.front()) || isBlank(value.back()) || unquoted(value) != value);
-}
-
-enum class ReadResult { Read, Missing, Unreadable };
-
-ReadResult readWholeFile(const QString& path, std::string& out)
-{
-    out.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.exists() ? ReadResult::Unreadable : ReadResult::Missing;
-    const qint64 size = file.size();
-    out.resize(static_cast<std::size_t>(size));
-    const qint64 got = size > 0 ? file.read(out.data(), size) : 0;
-    if (got < 0)
-        return ReadResult::Unreadable;
-    out.resize(static_cast<std::size_t>(got));
-    return ReadResult::Read;
+    return !value.empty() &&
+           (isProfileBlank(value.front()) || isProfileBlank(value.back()) || unquoted(value) != value);
 }
 
 // Line breaks in a value would start new keys of their own; keep a value on its line.
@@ -123,6 +36,58 @@ std::string oneLine(const QString& text)
         if (c == '\r' || c == '\n')
             c = ' ';
     return s;
+}
+
+std::string_view utf8View(const QByteArray& bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // the range of the first continuation byte
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF)
+            n = 1;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            n = 2;
+            lo = b == 0xE0 ? 0xA0 : 0x80;
+            hi = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 3;
+            lo = b == 0xF0 ? 0x90 : 0x80;
+            hi = b == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return false;
+        if (i + n >= s.size())
+            return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if (k == 1 ? (c < lo || c > hi) : (c & 0xC0) != 0x80)
+                return false;
+        }
+        i += n + 1;
+    }
+    return true;
+}
+
+// The bytes of a GB18030 character starting at s[i]: one, two, or four when the second byte is a
+// digit.
+std::size_t gb18030CharLength(std::string_view s, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x81 || b == 0xFF || i + 1 >= s.size())
+        return 1;
+    const auto second = static_cast<unsigned char>(s[i + 1]);
+    return second >= 0x30 && second <= 0x39 && i + 3 < s.size() ? 4 : 2;
 }
 
 } // namespace
@@ -138,58 +103,44 @@ std::string_view cutToValueLimit(std::string_view value)
     return value.substr(0, cut);
 }
 
-// The offset of the next section line at or after pos, or npos. Jumps from '[' to '[' so the
-// lines of other sections are not looked at one by one.
-std::size_t nextSectionLine(std::string_view file, std::size_t pos)
+QString decodeProfileValue(std::string_view stored)
 {
-    while (pos < file.size()) {
-        const void* hit = std::memchr(file.data() + pos, '[', file.size() - pos);
-        if (!hit)
-            return std::string_view::npos;
-        const std::size_t at = static_cast<const char*>(hit) - file.data();
-        std::size_t lineStart = at;
-        while (lineStart > 0 && (file[lineStart - 1] == ' ' || file[lineStart - 1] == '\t'))
-            --lineStart;
-        if (lineStart == 0 || file[lineStart - 1] == '\n')
-            return lineStart;
-        pos = at + 1; // a '[' inside a value
+    if (isValidUtf8(stored)) {
+        const std::string_view cut = cutToValueLimit(stored);
+        return QString::fromUtf8(cut.data(), static_cast<qsizetype>(cut.size()));
     }
-    return std::string_view::npos;
+    // Text written by the platform's own profile functions on a Chinese system is in its code
+    // page; GB18030 holds all of it. Cut whole characters of that encoding.
+    std::size_t cut = 0;
+    while (cut < stored.size()) {
+        const std::size_t next = cut + gb18030CharLength(stored, cut);
+        if (next > static_cast<std::size_t>(kMaxValueBytes))
+            break;
+        cut = next;
+    }
+    QStringDecoder decoder("GB18030");
+    if (!decoder.isValid())
+        return QString::fromUtf8(stored.data(), static_cast<qsizetype>(cutToValueLimit(stored).size()));
+    return decoder(QByteArrayView(stored.data(), static_cast<qsizetype>(cut)));
 }
 
 bool findProfileValue(std::string_view file, std::string_view section, std::string_view key,
                       std::string_view& value)
 {
-    // Find the first section of that name; only its own lines are then read. An editor's
-    // byte-order mark in front of the first section is not part of its name.
-    file.remove_prefix(bomLength(file));
-    std::size_t pos = 0;
-    for (;;) {
-        pos = nextSectionLine(file, pos);
-        if (pos == std::string_view::npos)
-            return false;
-        const void* nl = std::memchr(file.data() + pos, '\n', file.size() - pos);
-        const std::size_t end = nl ? static_cast<const char*>(nl) - file.data() : file.size();
-        std::string_view name;
-        sectionName(file.substr(pos, end - pos), name);
-        pos = nl ? end + 1 : end;
-        if (sameName(name, section))
-            break;
-    }
-    bool found = false;
-    forEachLine(file.substr(pos), [&](std::string_view line, std::size_t, std::size_t) {
-        std::string_view name, k, v;
-        if (sectionName(line, name))
-            return false;
-        if (keyLine(line, k, v) && sameName(k, key)) {
-            value = unquoted(v);
-            found = true;
-            return false;
-        }
-        return true;
-    });
-    return found;
+    // An editor's byte-order mark in front of the first section is not part of its name.
+    file.remove_prefix(profileBomLength(file));
+    const ProfileIndex index(file);
+    const ProfileIndex::Section* s = index.section(section);
+    const ProfileIndex::KeyLine* k = s ? index.key(*s, key) : nullptr;
+    if (!k)
+        return false;
+    value = unquoted(k->value);
+    return true;
 }
+
+ProfileStore::ProfileStore(QString path) : path_(std::move(path)), reading_(std::make_shared<FileReading>()) {}
+
+ProfileStore::~ProfileStore() = default;
 
 bool ProfileStore::exists() const
 {
@@ -198,62 +149,35 @@ bool ProfileStore::exists() const
 
 QString ProfileStore::ReadIni(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    thread_local std::string buffer;
-    if (readWholeFile(path_, buffer) != ReadResult::Read)
+    FileReading& reading = currentReading(*reading_, path_);
+    if (reading.result != FileReading::Result::Read)
         return defaultValue;
-    const QByteArray s = section.toUtf8();
-    const QByteArray k = key.toUtf8();
-    std::string_view value;
-    if (!findProfileValue(buffer, std::string_view(s.constData(), s.size()),
-                          std::string_view(k.constData(), k.size()), value))
+    const QByteArray s = section.toUtf8(), k = key.toUtf8();
+    const ProfileIndex& index = reading.index();
+    const ProfileIndex::Section* found = index.section(utf8View(s));
+    const ProfileIndex::KeyLine* line = found ? index.key(*found, utf8View(k)) : nullptr;
+    if (!line)
         return defaultValue;
-    value = cutToValueLimit(value);
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    return decodeProfileValue(unquoted(line->value));
 }
 
 void ProfileStore::WriteIni(const QString& section, const QString& key, const QString& value)
 {
-    std::string file;
+    FileReading& reading = currentReading(*reading_, path_);
     // A missing file starts empty; one that exists but cannot be read is left as it is, since
     // writing it would replace everything in it by this one key.
-    if (readWholeFile(path_, file) == ReadResult::Unreadable)
+    if (reading.result == FileReading::Result::Unreadable)
         return;
-    // The byte-order mark stays in front; the lines are edited after it.
-    const std::string bom = file.substr(0, bomLength(file));
-    file.erase(0, bom.size());
+    const std::string_view before = reading.bytes;
+    const std::size_t bom = profileBomLength(before);
+    // The byte-order mark stays in front; the lines are edited after it, at the offsets of the
+    // reading's index.
+    std::string file(before.substr(bom));
     const std::string s = oneLine(section), k = oneLine(key);
     std::string v = oneLine(value);
     if (needsQuotes(v))
         v = '"' + v + '"';
     const std::string eol = file.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-
-    bool inSection = false, done = false;
-    std::size_t sectionEnd = std::string::npos; // after the last non-blank line of the section
-    std::size_t replaceFrom = 0, replaceTo = 0;
-    forEachLine(file, [&](std::string_view line, std::size_t from, std::size_t to) {
-        std::string_view name;
-        if (sectionName(line, name)) {
-            if (inSection)
-                return false;
-            inSection = sameName(name, s);
-            if (inSection)
-                sectionEnd = to;
-            return true;
-        }
-        if (!inSection)
-            return true;
-        std::string_view lk, lv;
-        if (keyLine(line, lk, lv) && sameName(lk, k)) {
-            replaceFrom = from;
-            replaceTo = to;
-            done = true;
-            return false;
-        }
-        if (!trimmed(line).empty())
-            sectionEnd = to;
-        return true;
-    });
-
     const std::string keyText = k + "=" + v;
     auto ensureLineEnd = [&](std::size_t at) {
         // A last line without its break gets one before anything is added after it.
@@ -263,18 +187,20 @@ void ProfileStore::WriteIni(const QString& section, const QString& key, const QS
         }
         return at;
     };
-    if (done) {
-        const bool hadBreak = replaceTo > replaceFrom && file[replaceTo - 1] == '\n';
-        file.replace(replaceFrom, replaceTo - replaceFrom, keyText + (hadBreak ? eol : ""));
-    } else if (sectionEnd != std::string::npos) {
-        sectionEnd = ensureLineEnd(sectionEnd);
-        file.insert(sectionEnd, keyText + eol);
+
+    const ProfileIndex& index = reading.index();
+    const ProfileIndex::Section* found = index.section(s);
+    const ProfileIndex::KeyLine* line = found ? index.key(*found, k) : nullptr;
+    if (line) {
+        const bool hadBreak = line->to > line->from && file[line->to - 1] == '\n';
+        file.replace(line->from, line->to - line->from, keyText + (hadBreak ? eol : ""));
+    } else if (found) {
+        file.insert(ensureLineEnd(found->lastLineEnd), keyText + eol);
     } else {
         ensureLineEnd(file.size());
         file += "[" + s + "]" + eol + keyText + eol;
     }
-
-    file.insert(0, bom);
+    file.insert(0, before.substr(0, bom));
 
     QSaveFile out(path_);
     // Where the folder takes no new file but config.ini itself is writable, write it in place.
@@ -283,9 +209,14 @@ void ProfileStore::WriteIni(const QString& section, const QString& key, const QS
         return;
     if (out.write(file.data(), static_cast<qint64>(file.size())) != static_cast<qint64>(file.size())) {
         out.cancelWriting();
+        forgetReading(*reading_); // an in-place write may have left part of it
         return;
     }
-    out.commit();
+    if (!out.commit()) {
+        forgetReading(*reading_);
+        return;
+    }
+    wroteReading(*reading_, path_, std::move(file));
 }
 
 } // namespace velmora

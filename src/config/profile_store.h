@@ -3,16 +3,19 @@
 // config.ini in the Windows profile format: [section] lines and key=value lines.
 //
 // Section and key names match without regard to letter case, blanks around names and values are
-// trimmed, LF and CRLF both read, a leading UTF-8 byte-order mark is skipped (and kept on rewrite).
+// trimmed, LF, CRLF and LF-CR line ends all read, a leading UTF-8 byte-order mark is skipped (and kept on rewrite).
 // One pair of double quotes around a value is taken off; a value written with a blank at either
 // end, or with quotes at both ends, is written inside quotes so it reads back the same.
-// Nothing is cached: every read goes to the file and every write reaches it at once, through a
-// temporary file and a rename, so a write never leaves a torn file. Where the folder takes no new
+// Every read sees the file as it is: the program's own writes, and another program's change made
+// before the read began; the reads of one synchronous step may share one reading of the file
+// (see file_reading.h). Every write reaches the file at once, through a temporary file and a
+// rename, so a write never leaves a torn file. Where the folder takes no new
 // file but config.ini itself is writable, it is written in place instead. An existing file that
 // cannot be read is never written.
 
 #include <QString>
 
+#include <memory>
 #include <string_view>
 
 namespace velmora {
@@ -20,9 +23,12 @@ namespace velmora {
 // A read returns at most this many bytes of a value.
 inline constexpr int kMaxValueBytes = 254;
 
+struct FileReading;
+
 class ProfileStore {
 public:
-    explicit ProfileStore(QString path) : path_(std::move(path)) {}
+    explicit ProfileStore(QString path);
+    ~ProfileStore();
 
     const QString& path() const { return path_; }
     bool exists() const;
@@ -37,6 +43,8 @@ public:
 
 private:
     QString path_;
+    // The reading the store's reads share while they may (copies of the store share it too).
+    std::shared_ptr<FileReading> reading_;
 };
 
 // The value lookup itself, on the bytes of a file, quotes taken off; exposed for the fuzzer and
@@ -46,5 +54,9 @@ bool findProfileValue(std::string_view file, std::string_view section, std::stri
 
 // The text cut to at most kMaxValueBytes bytes without splitting a UTF-8 character.
 std::string_view cutToValueLimit(std::string_view value);
+
+// A stored value as text, at most kMaxValueBytes of it. Values are UTF-8; one that is not valid
+// UTF-8 was written in a Chinese system's code page and is read as GB18030.
+QString decodeProfileValue(std::string_view stored);
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "config/profile_store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/stat.h>
@@ -36,11 +39,15 @@ int runUnprivileged(const std::function<int()>& fn)
 
 class ProfileStoreTest : public ::testing::Test {
 protected:
+    // Another program's change: the program sees it from its next step on, so a step passes.
     void write(const QByteArray& bytes)
     {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        {
+            QFile f(path());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        QCoreApplication::processEvents();
     }
     QByteArray contents() const
     {
@@ -246,6 +253,100 @@ TEST_F(ProfileStoreTest, KillDuringWritesNeverLeavesATornFile)
         EXPECT_EQ(now.count('\n'), 2001);
         EXPECT_EQ(store.ReadIni("Setting", "Key1999", "missing").size(), 40);
     }
+}
+
+// Another program's change between two steps is seen by the next read, whatever it keeps of the
+// file's size and times; the program's own writes, through any store, are seen at once.
+TEST_F(ProfileStoreTest, ChangesBetweenStepsAreSeenByTheNextRead)
+{
+    write("[Setting]\nHnumber=4\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", ""), "4");
+    write("[Setting]\nHnumber=5\n"); // same size, within the same second
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", ""), "5");
+
+    // A file left alone for a while, then changed in place with its modification time put back.
+    auto setTimes = [this](std::time_t at) {
+        const timespec times[2] = {{at, 0}, {at, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), times, 0), 0);
+    };
+    const std::time_t past = std::time(nullptr) - 60;
+    setTimes(past);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", ""), "5");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", ""), "5");
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(18);
+        f.write("6");
+    }
+    setTimes(past);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", ""), "6");
+
+    // Removed, then back.
+    QFile::remove(path());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", "gone"), "gone");
+    write("[Setting]\nHnumber=7\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", ""), "7");
+
+    // Written through another store of the program, within the same step.
+    ProfileStore(path()).WriteIni("Setting", "Hnumber", "8");
+    EXPECT_EQ(store.ReadIni("Setting", "Hnumber", ""), "8");
+    store.WriteIni("Setting", "Hnumber", "9");
+    EXPECT_EQ(ProfileStore(path()).ReadIni("Setting", "Hnumber", ""), "9");
+}
+
+// One rule says what a section line is, for the reader and the writer: a line whose first
+// character after blanks (CR among them) is '['.
+TEST_F(ProfileStoreTest, SectionLinesAfterACarriageReturnAreFoundByBoth)
+{
+    const struct {
+        const char* name;
+        QByteArray file;
+    } cases[] = {
+        {"LF-CR line ends", "[A]\n\rx=1\n\r[Setting]\n\rTitle=Wall\n\r[B]\n\ry=2\n\r"},
+        {"one CR before the section", "[A]\nx=1\n\r[Setting]\nTitle=Wall\n[B]\ny=2\n"},
+    };
+    for (const auto& c : cases) {
+        write(c.file);
+        EXPECT_EQ(store.ReadIni("Setting", "Title", "d"), "Wall") << c.name;
+        EXPECT_EQ(store.ReadIni("B", "y", "d"), "2") << c.name;
+        store.WriteIni("Setting", "Hnumber", "4");
+        store.WriteIni("Setting", "Title", "New");
+        EXPECT_EQ(store.ReadIni("Setting", "Hnumber", "d"), "4") << c.name;
+        EXPECT_EQ(store.ReadIni("Setting", "Title", "d"), "New") << c.name;
+        EXPECT_EQ(contents().count("[Setting]"), 1) << c.name;
+        EXPECT_EQ(store.ReadIni("A", "x", "d"), "1") << c.name;
+    }
+}
+
+// Text that a Chinese system's profile functions wrote in its code page reads as that text, and
+// a write of another key keeps its bytes.
+TEST_F(ProfileStoreTest, TextInTheChineseCodePageReadsAsItsCharacters)
+{
+    const QByteArray gbk = "\xCA\xD3\xC6\xB5\xC7\xBD"; // 视频墙
+    write("[Setting]\r\nTitle=" + gbk + "\r\n[UserMode]\r\nUserMode1=\xBB\xE1\xD2\xE9\r\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), QStringLiteral("视频墙"));
+    EXPECT_EQ(store.ReadIni("UserMode", "UserMode1", ""), QStringLiteral("会议"));
+    store.WriteIni("Setting", "Hnumber", "4");
+    EXPECT_TRUE(contents().contains("Title=" + gbk + "\r\n"));
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), QStringLiteral("视频墙"));
+
+    // A four-byte character (U+20000), and a long value cut at a whole character.
+    write("[Setting]\nTitle=\x95\x32\x82\x36\xCA\xD3\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), QString::fromUcs4(U"\U00020000") + QStringLiteral("视"));
+    QByteArray longGbk = "a";
+    for (int i = 0; i < 200; ++i)
+        longGbk += "\xCA\xD3";
+    write("[Setting]\nTitle=" + longGbk + "\n");
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), QLatin1Char('a') + QString(126, QChar(0x89C6)));
+
+    // What the program writes stays UTF-8.
+    store.WriteIni("Setting", "Title", QStringLiteral("视频墙"));
+    EXPECT_TRUE(contents().contains(QStringLiteral("Title=视频墙\n").toUtf8()));
 }
 
 } // namespace

@@ -1,0 +1,208 @@
+#include "file_reading.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <time.h>
+#endif
+
+namespace velmora {
+
+namespace {
+
+// Well beyond the time granularity of any file system's modification times.
+constexpr std::int64_t kSettledNs = 3'000'000'000;
+
+#ifdef Q_OS_UNIX
+FileStamp stampOf(const struct stat& st)
+{
+    auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                     static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+std::optional<FileStamp> statPath(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return stampOf(st);
+}
+
+// The stamp of an open file, and whether its times lie far enough in the past to tell a later
+// change by them.
+std::optional<FileStamp> stampOfOpenFile(int fd, bool& settled)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    struct stat st;
+    settled = false;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return std::nullopt;
+    const FileStamp stamp = stampOf(st);
+    const std::int64_t nowNs = std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    settled = nowNs - std::max(stamp.modifiedNs, stamp.changedNs) >= kSettledNs;
+    return stamp;
+}
+#else
+// Without the file's status every step reads the file.
+std::optional<FileStamp> statPath(const QString&)
+{
+    return std::nullopt;
+}
+std::optional<FileStamp> stampOfOpenFile(int, bool& settled)
+{
+    settled = false;
+    return std::nullopt;
+}
+#endif
+
+// Grows with every write of the program, through any store.
+std::uint64_t& programWrites()
+{
+    thread_local std::uint64_t writes = 0;
+    return writes;
+}
+
+void load(FileReading& r, const QString& path)
+{
+    r.bytes.clear();
+    r.dropIndex();
+    r.stamp = {};
+    r.stampTrusted = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.result = file.exists() ? FileReading::Result::Unreadable : FileReading::Result::Missing;
+        return;
+    }
+    bool settled = false;
+    if (const auto stamp = stampOfOpenFile(file.handle(), settled)) {
+        r.stamp = *stamp;
+        r.stampTrusted = settled;
+    }
+    // Read to the end, also when the file grows while it is read.
+    std::size_t got = 0;
+    r.bytes.resize(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1);
+    for (;;) {
+        if (got == r.bytes.size())
+            r.bytes.resize(r.bytes.size() * 2);
+        const qint64 n = file.read(r.bytes.data() + got, static_cast<qint64>(r.bytes.size() - got));
+        if (n < 0) {
+            r.bytes.clear();
+            r.result = FileReading::Result::Unreadable;
+            r.stampTrusted = false;
+            return;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    r.bytes.resize(got);
+    r.result = FileReading::Result::Read;
+}
+
+} // namespace
+
+const ProfileIndex& FileReading::index()
+{
+    if (!index_) {
+        const std::string_view text(bytes);
+        index_ = std::make_unique<ProfileIndex>(text.substr(profileBomLength(text)));
+    }
+    return *index_;
+}
+
+namespace {
+
+std::uint64_t& turnCount()
+{
+    thread_local std::uint64_t turns = 0;
+    return turns;
+}
+
+// Each event the loop hands out starts a step of its own, also when one pass of the loop hands
+// out several.
+class StepWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (event->spontaneous() || type == QEvent::Timer || type == QEvent::MetaCall || type == QEvent::SockAct)
+            ++turnCount();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+std::uint64_t eventLoopTurn()
+{
+    std::uint64_t& turns = turnCount();
+    thread_local QPointer<QAbstractEventDispatcher> watched;
+    QCoreApplication* app = QCoreApplication::instance();
+    QAbstractEventDispatcher* dispatcher = app ? QAbstractEventDispatcher::instance() : nullptr;
+    if (!dispatcher || app->thread() != QThread::currentThread())
+        return ++turns;
+    if (watched != dispatcher) {
+        // Every pass of an event loop, nested ones and modal message boxes included, announces
+        // itself with one of these before it handles anything.
+        watched = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { ++turnCount(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [] { ++turnCount(); });
+        auto* watch = new StepWatch;
+        watch->setParent(app);
+        app->installEventFilter(watch);
+        ++turns;
+    }
+    return turns;
+}
+
+FileReading& currentReading(FileReading& r, const QString& path)
+{
+    const std::uint64_t turn = eventLoopTurn();
+    if (r.valid && r.writes == programWrites()) {
+        if (r.turn == turn)
+            return r;
+        if (r.stampTrusted) {
+            const auto now = statPath(path);
+            if (now && *now == r.stamp) {
+                r.turn = turn;
+                return r;
+            }
+        }
+    }
+    load(r, path);
+    r.valid = true;
+    r.turn = turn;
+    r.writes = programWrites();
+    return r;
+}
+
+void wroteReading(FileReading& r, const QString& path, std::string bytes)
+{
+    r.bytes = std::move(bytes);
+    r.dropIndex();
+    r.result = FileReading::Result::Read;
+    // Just written, so its times cannot tell a change made right after: later steps read it again.
+    r.stamp = statPath(path).value_or(FileStamp{});
+    r.stampTrusted = false;
+    r.valid = true;
+    r.turn = eventLoopTurn();
+    r.writes = ++programWrites();
+}
+
+void forgetReading(FileReading& r)
+{
+    r.valid = false;
+    ++programWrites();
+}
+
+} // namespace velmora

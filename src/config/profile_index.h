@@ -1,0 +1,66 @@
+#pragma once
+
+// The lines of one reading of config.ini, sorted out once: where each section begins and ends and,
+// when a section is first asked for, where each of its keys stands. A lookup then costs what it
+// reads, however many sections and keys the file holds. The reader and the writer both use it, so
+// they always agree on what is a section line and which key a line holds.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace velmora {
+
+// The length of a UTF-8 byte-order mark at the file's start (an editor's), else 0.
+std::size_t profileBomLength(std::string_view file);
+
+// Blanks around names and values: space, tab and the CR of a CRLF (or LF-CR) line end.
+bool isProfileBlank(char c);
+std::string_view trimmedProfileText(std::string_view s);
+
+// A section line is one whose first character after blanks is '['; its name runs to the first
+// ']' (or the line's end), trimmed. False when the line is not a section line.
+bool profileSectionName(std::string_view line, std::string_view& name);
+
+// A key line holds '='; the key is what stands before the first one, the value what follows,
+// both trimmed. False when the line holds no '='.
+bool profileKeyLine(std::string_view line, std::string_view& key, std::string_view& value);
+
+// Section and key names match without regard to the case of ASCII letters.
+bool sameProfileName(std::string_view a, std::string_view b);
+
+class ProfileIndex {
+public:
+    // Offsets count from the start of the text (after any byte-order mark).
+    struct KeyLine {
+        std::size_t from = 0;   // start of the line
+        std::size_t to = 0;     // after the line, its break included
+        std::string_view value; // trimmed, quotes still on
+    };
+    struct Section {
+        std::size_t bodyFrom = 0;    // after the section's own line
+        std::size_t bodyTo = 0;      // where the next section line starts, or the text's end
+        std::size_t lastLineEnd = 0; // after the last line of the section that is not blank
+        // Its keys, sorted out when the section is first asked for a key.
+        mutable std::unique_ptr<std::unordered_map<std::string, KeyLine>> keys;
+    };
+
+    // The text must outlive the index.
+    explicit ProfileIndex(std::string_view text);
+    ProfileIndex(const ProfileIndex&) = delete;
+    ProfileIndex& operator=(const ProfileIndex&) = delete;
+
+    std::string_view text() const { return text_; }
+    // The first section of that name, or null.
+    const Section* section(std::string_view name) const;
+    // The first line of that key inside the section, or null.
+    const KeyLine* key(const Section& section, std::string_view name) const;
+
+private:
+    std::string_view text_;
+    std::unordered_map<std::string, Section> sections_;
+};
+
+} // namespace velmora
