@@ -247,6 +247,69 @@ TEST_F(MatrixTest, ClickHighlightsOneCellAndTheOutputDialogPreselects)
     EXPECT_EQ(window("MatrixIO"), nullptr);
 }
 
+// The dialog stays open while the wall grid, the processor input or the settings window change:
+// OK stores for the cell it was last shown for.
+TEST_F(MatrixTest, OutputDialogStoresForTheCellItWasShownFor)
+{
+    writeConfig("[Matrix]\r\nMatrix_HDMI_Output7=9\r\n");
+    start();
+    auto doubleClick = [this](int u) {
+        UnitCellGrid* grid = connectionGrid();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(u).center());
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, grid->cellRect(u).center());
+    };
+    auto chooseAndOk = [this](int output) {
+        combo("MatrixIO", 1)->setCurrentIndex(output);
+        clickIn("MatrixIO", QStringLiteral("Command1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window("MatrixIO"), nullptr);
+    };
+
+    // A right press on the wall grid moves CurrentUnit to unit 7 meanwhile.
+    doubleClick(2);
+    gridMouse(QEvent::MouseButtonPress, 7, Qt::RightButton, Qt::RightButton);
+    gridMouse(QEvent::MouseButtonRelease, 7, Qt::RightButton, Qt::NoButton);
+    ASSERT_EQ(program->state.CurrentUnit, 7);
+    chooseAndOk(21);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output2"), "21");
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output7"), "9");
+    EXPECT_EQ(connectionGrid()->cellColour(2), kSelectedCellColour);
+    EXPECT_EQ(connectionGrid()->cellText(2), " 21");
+    EXPECT_EQ(connectionGrid()->cellText(7), " 9");
+
+    // Shown again for another cell while open: that cell's output, and OK stores for it.
+    doubleClick(3);
+    doubleClick(7);
+    EXPECT_EQ(combo("MatrixIO", 1)->currentIndex(), 9);
+    chooseAndOk(4);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output7"), "4");
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output3"), "<missing>");
+
+    // The processor input changed meanwhile: stored for the input it was shown for.
+    doubleClick(5);
+    combo("Matrix", 5)->setCurrentIndex(3);
+    chooseAndOk(6);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output5"), "6");
+    EXPECT_EQ(ini("Matrix", "Matrix_VGA_Output5"), "<missing>");
+    EXPECT_EQ(connectionGrid()->cellText(5), " 0") << "the grid shows VGA";
+
+    // The settings window closed, and created anew, while the dialog stood open.
+    combo("Matrix", 5)->setCurrentIndex(5);
+    doubleClick(8);
+    closeWindow("Matrix");
+    chooseAndOk(11);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output8"), "11");
+    EXPECT_EQ(window("Matrix"), nullptr) << "OK does not bring the settings window back";
+    program->main()->menuAction("MenuMatrix")->trigger();
+    doubleClick(1);
+    closeWindow("Matrix");
+    program->main()->menuAction("MenuMatrix")->trigger();
+    chooseAndOk(12);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output1"), "12");
+    EXPECT_EQ(connectionGrid()->cellText(1), " 12");
+    EXPECT_EQ(connectionGrid()->cellText(8), " 11");
+}
+
 TEST_F(MatrixTest, OutputListKeyFilter)
 {
     start();
