@@ -7,10 +7,12 @@
 #include "wall/wall_grid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace velmora::testing {
 namespace {
@@ -377,6 +379,51 @@ protected:
     }
     QLineEdit* text1() { return dialogControl<QLineEdit>("MatrixInName", QStringLiteral("Text1")); }
 };
+
+// The activations are the window system's focus changes as the offscreen platform delivers them.
+TEST_F(MatrixInNameTest, ListsAgainOnlyWhenComingBackFromAnotherWindowOfTheProgram)
+{
+    start();
+    program->main()->menuAction("MenuMatrix")->trigger();
+    auto activate = [](QWidget* w) {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    };
+    // The focus goes to a window that is none of the program's, which then goes away: no window
+    // of the program has the focus, as while another program has it.
+    auto leaveForAnotherProgram = [] {
+        {
+            QWindow other;
+            other.show();
+            other.requestActivate();
+            if (!QTest::qWaitForWindowActive(&other))
+                return false;
+        }
+        QCoreApplication::processEvents();
+        return QGuiApplication::focusWindow() == nullptr && QApplication::activeWindow() == nullptr;
+    };
+    program->windows.showWindow("MatrixInName");
+    ASSERT_TRUE(activate(names()));
+    EXPECT_EQ(text1()->text(), "矩阵输入1") << "its first showing lists";
+
+    text1()->setText(QStringLiteral("Half"));
+    ASSERT_TRUE(leaveForAnotherProgram());
+    ASSERT_TRUE(activate(names()));
+    EXPECT_EQ(text1()->text(), "Half");
+
+    ASSERT_TRUE(activate(matrix()));
+    ASSERT_TRUE(activate(names()));
+    EXPECT_EQ(text1()->text(), "矩阵输入1");
+
+    // Left for the settings window, there the tab changed, then through another program back.
+    text1()->setText(QStringLiteral("Half"));
+    ASSERT_TRUE(activate(matrix()));
+    selectTab(2);
+    ASSERT_TRUE(leaveForAnotherProgram());
+    ASSERT_TRUE(activate(names()));
+    EXPECT_EQ(names()->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), "DVI");
+    EXPECT_EQ(text1()->text(), "矩阵输入1");
+}
 
 TEST_F(MatrixInNameTest, DefaultChineseNames)
 {
