@@ -80,8 +80,11 @@ void PassChange::okClicked()
     }
     std::optional<QString> stored = fresh.isEmpty() ? std::optional<QString>(QString()) : hashPassword(fresh);
     wipe(fresh);
-    if (!stored)
-        return; // the hash could not be made: the old password stays and the window stays open
+    if (!stored) {
+        // The hash could not be made: the old password stays and the window stays open.
+        context_.notifier.showMessage(t.TxtMsgPasswordNotChanged, t.TxtMsgErrorTitle);
+        return;
+    }
     storePassword(context_.store, *stored);
     clearEntries();
     const QPointer<PassChange> self(this);

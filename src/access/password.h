@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 namespace velmora {
@@ -18,11 +19,19 @@ enum class StoredPasswordForm { None, Hashed, PlainText };
 StoredPasswordForm storedPasswordForm(const QString& stored);
 
 // Whether the entry (its UTF-8 bytes) matches the stored value: both empty, the hash verifies,
-// or the plain text is the same, letter case counting.
+// or the plain text is the same, letter case counting. A hash whose costs lie far above the ones
+// this program writes never matches and is not computed: checking it would hold the interface
+// for hours or take all the memory.
 bool passwordMatches(const QString& stored, const QByteArray& entryUtf8);
 
 // The stored form of a new password: a fresh salt each time. Nothing when hashing failed.
 std::optional<QString> hashPassword(const QByteArray& entryUtf8);
+
+// What hashPassword calls to make the stored form, crypto_pwhash_str unless replaced. A test puts
+// one in its place that fails as the library does without memory; the one replaced comes back.
+using PasswordHashFunction = int (*)(char* out, const char* password, unsigned long long length,
+                                     unsigned long long opslimit, std::size_t memlimit);
+PasswordHashFunction setPasswordHashFunction(PasswordHashFunction function);
 
 // Overwrites the bytes that held an entry.
 void wipe(QByteArray& bytes);

@@ -6,6 +6,7 @@
 
 #include "ui/control_names.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QWindow>
 
 namespace velmora {
 
@@ -56,6 +58,13 @@ MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context
     connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { typedOver_ = true; });
     connect(command1_, &QPushButton::clicked, this, &MatrixInName::okClicked);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+    // Another window of the program becoming active means the next activation comes back from
+    // the program itself; the program coming back from another application leaves the flag alone.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != this)
+            listOnActivation_ = true;
+    });
 }
 
 void MatrixInName::load()
@@ -73,8 +82,12 @@ void MatrixInName::applyTexts(const UiText& t)
 
 bool MatrixInName::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Its first showing, or back from another window of the program: a name half typed when the
+    // operator only switched to another application stays.
+    if (event->type() == QEvent::WindowActivate && listOnActivation_) {
+        listOnActivation_ = false;
         listNames();
+    }
     return Dialog::event(event);
 }
 

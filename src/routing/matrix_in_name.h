@@ -1,7 +1,8 @@
 #pragma once
 
 // The input-name dialog: names the inputs of the matrix of the tab shown in the matrix settings
-// window. Every activation lists the names afresh from config.ini; OK stores one name at once.
+// window. It lists the names afresh from config.ini when it is first activated and whenever it
+// becomes active again after another window of the program; OK stores one name at once.
 
 #include "ui/app_context.h"
 #include "ui/dialog.h"
@@ -42,6 +43,8 @@ private:
     QPushButton* command1_;
     QPushButton* command2_;
     bool typedOver_ = false;
+    // Whether the next activation lists the names again.
+    bool listOnActivation_ = true;
 };
 
 // The stored name of input i of a kind, or the prefix and i when none is stored.

@@ -73,9 +73,10 @@ void MatrixIO::preselect()
     if (!matrix)
         return;
     const int u = context_.state.CurrentUnit;
+    shownFor_.emplace(matrix->processorInput(), u);
     // No stored output, or one that is no entry of the list: the unit's own number.
     const auto stored = parseWholeNumber(context_.store.ReadIni(
-        QStringLiteral("Matrix"), connectionKey(matrix->processorInput(), u), QString::number(u)));
+        QStringLiteral("Matrix"), connectionKey(shownFor_->first, u), QString::number(u)));
     const bool fits = stored && *stored >= 0 && *stored <= 255;
     combo1_->setCurrentIndex(fits ? static_cast<int>(*stored) : std::clamp(u, 0, 255));
 }
@@ -110,13 +111,14 @@ bool MatrixIO::eventFilter(QObject* watched, QEvent* event)
 
 void MatrixIO::okClicked()
 {
-    // The processor input and the unit as they are now; a destroyed settings window comes back.
-    Matrix* matrix = matrixWindow(context_.windows);
-    if (matrix) {
-        context_.store.WriteIni(QStringLiteral("Matrix"),
-                                connectionKey(matrix->processorInput(), context_.state.CurrentUnit),
+    // CurrentUnit and the settings window's input may have moved on while the dialog stood open.
+    if (shownFor_) {
+        const auto& [input, unit] = *shownFor_;
+        context_.store.WriteIni(QStringLiteral("Matrix"), connectionKey(input, unit),
                                 QString::number(combo1_->currentIndex()));
-        matrix->RepaintConnectionGrid();
+        // A settings window closed meanwhile reads the map afresh when it is next created.
+        if (auto* matrix = dynamic_cast<Matrix*>(context_.windows.find("Matrix")))
+            matrix->RepaintConnectionGrid();
     }
     close();
 }

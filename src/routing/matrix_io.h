@@ -1,10 +1,16 @@
 #pragma once
 
 // The output dialog: which matrix output is cabled to the processor input shown in the matrix
-// settings window, for one unit. It preselects the stored output each time it is shown.
+// settings window, for one unit. It preselects the stored output each time it is shown, and OK
+// stores for the unit and the processor input it was last shown for, whatever has changed since.
 
 #include "ui/app_context.h"
 #include "ui/dialog.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -32,6 +38,8 @@ private:
     void okClicked();
 
     AppContext& context_;
+    // What the dialog was last shown for; empty before it has been.
+    std::optional<std::pair<QString, int>> shownFor_; // processor input, unit
     QLabel* label1_;
     QComboBox* combo1_;
     QPushButton* command1_;

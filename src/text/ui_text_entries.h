@@ -172,5 +172,6 @@
     X(TxtMatrixOutputPrefix, "矩阵输出", "MatrixOutput")\
     X(TxtMsgPasswordWrong, "密码输入错误，请重试。", "Password input error, please try again.")\
     X(TxtMsgPasswordChanged, "密码修改成功", "Password changing success.")\
-    X(TxtMsgPasswordMismatch, "两次密码输入不一致", "Two new passwords are different.")
+    X(TxtMsgPasswordMismatch, "两次密码输入不一致", "Two new passwords are different.")\
+    X(TxtMsgPasswordNotChanged, "密码修改失败", "Password changing failed.")
 // clang-format on

@@ -5,8 +5,10 @@
 
 #include "ui/control_names.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -187,22 +189,37 @@ void IDctrl::ID_send(std::uint8_t command)
 
 bool IDctrl::eventFilter(QObject* watched, QEvent* event)
 {
+    const auto entry = std::find(entries_.begin(), entries_.end(), watched);
+    if (entry == entries_.end())
+        return Dialog::eventFilter(watched, event);
+    const auto digitsOnly = [](const QString& text) {
+        return !text.isEmpty() &&
+               std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    };
     if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit* entry : entries_) {
-            if (watched != entry)
-                continue;
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const QString typed = key->text();
-            const bool digit =
-                typed.size() == 1 && typed[0] >= QLatin1Char('0') && typed[0] <= QLatin1Char('9');
-            // Delete and Tab carry a control character on some window systems but type nothing.
-            const bool typesNothing =
-                key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            // A refused character leaves the entry read-only until a digit or Backspace comes.
-            if (digit || key->key() == Qt::Key_Backspace)
-                entry->setReadOnly(false);
-            else if (!typed.isEmpty() && !typesNothing)
-                entry->setReadOnly(true);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        // Delete and Tab carry a control character on some window systems but type nothing.
+        const bool typesNothing =
+            key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        // A refused character leaves the entry read-only until a digit or Backspace comes.
+        if ((typed.size() == 1 && digitsOnly(typed)) || key->key() == Qt::Key_Backspace)
+            (*entry)->setReadOnly(false);
+        else if (!typed.isEmpty() && !typesNothing)
+            (*entry)->setReadOnly(true);
+    } else if (event->type() == QEvent::InputMethod) {
+        // Text an input method commits is typed text too, under the same rule.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        if (input->commitString().isEmpty())
+            return Dialog::eventFilter(watched, event);
+        if (digitsOnly(input->commitString())) {
+            (*entry)->setReadOnly(false);
+        } else {
+            // The composition still ends, without its text.
+            QInputMethodEvent withoutCommit(input->preeditString(), input->attributes());
+            QCoreApplication::sendEvent(*entry, &withoutCommit);
+            (*entry)->setReadOnly(true);
+            return true;
         }
     }
     return Dialog::eventFilter(watched, event);

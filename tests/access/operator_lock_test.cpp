@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -311,6 +312,52 @@ TEST_F(OperatorLockTest, CancelStoresNothingAndEmptiesTheEntries)
     EXPECT_EQ(stored(), "<missing>");
     program->windows.showWindow("PassChange");
     EXPECT_TRUE(window("PassChange")->findChild<QLineEdit*>("Text2")->text().isEmpty());
+}
+
+// As the library fails when it gets no memory for the hash.
+int hashWithoutMemory(char*, const char*, unsigned long long, unsigned long long, std::size_t)
+{
+    return -1;
+}
+
+TEST_F(OperatorLockTest, AHashThatCannotBeMadeSaysSoAndKeepsTheWindowAndTheOldPassword)
+{
+    const QString hashed = hashPassword("Secret").value();
+    startWithPassword(hashed);
+    const PasswordHashFunction real = setPasswordHashFunction(hashWithoutMemory);
+    change("Secret", "Zq7-new", "Zq7-new");
+    setPasswordHashFunction(real);
+    EXPECT_EQ(takeMessages(),
+              std::vector<std::string>{
+                  (text().TxtMsgPasswordNotChanged + "|" + text().TxtMsgErrorTitle).toStdString()});
+    EXPECT_EQ(stored(), hashed);
+    ASSERT_NE(window("PassChange"), nullptr);
+    EXPECT_TRUE(window("PassChange")->isVisible());
+    EXPECT_EQ(window("PassChange")->findChild<QLineEdit*>("Text2")->text(), "Zq7-new") << "entries kept";
+
+    // With memory again, the same OK goes through.
+    clickIn("PassChange", "Command1");
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{(text().TxtMsgPasswordChanged + "|").toStdString()});
+    EXPECT_TRUE(passwordMatches(stored(), "Zq7-new"));
+}
+
+// A stored hash whose costs no check could afford: still locked at the start, and every login is
+// answered at once with the wrong-password message.
+TEST_F(OperatorLockTest, AHashWithCostsFarAboveTheProgramsOwnLocksAndNeverMatches)
+{
+    QString stored = hashPassword("Secret").value();
+    stored.replace(QStringLiteral(",t=2,"), QStringLiteral(",t=4000000000,"));
+    startWithPassword(stored);
+    EXPECT_TRUE(program->state.UiLocked);
+    expectGuarded(false);
+    for (const char* entry : {"Secret", ""}) {
+        QElapsedTimer timer;
+        timer.start();
+        login(entry);
+        ASSERT_LT(timer.elapsed(), 1000) << entry;
+        EXPECT_EQ(takeMessages(), std::vector<std::string>{wrong()}) << entry;
+        EXPECT_TRUE(program->state.UiLocked);
+    }
 }
 
 } // namespace

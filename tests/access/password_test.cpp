@@ -1,5 +1,8 @@
 #include "access/password.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <sodium.h>
@@ -62,6 +65,45 @@ TEST(Password, MatchesTheStoredValue)
     for (const Case& c : cases)
         EXPECT_EQ(passwordMatches(c.stored, c.entry), c.matches)
             << c.stored.toStdString() << " / " << c.entry.toStdString();
+}
+
+// A real hash of "Secret" with one cost replaced.
+QString withCost(const QString& hash, const char* name, const QString& value)
+{
+    QString s = hash;
+    s.replace(QRegularExpression(QStringLiteral("(?<=[$,])%1=[0-9]+").arg(QLatin1String(name))),
+              QStringLiteral("%1=%2").arg(QLatin1String(name), value));
+    return s;
+}
+
+TEST(Password, CostsFarAboveTheProgramsOwnNeverMatchAndAreNotComputed)
+{
+    const QString hashed = hashOf("Secret");
+    ASSERT_TRUE(hashed.contains(QStringLiteral("$m=65536,t=2,p=1$"))) << hashed.toStdString();
+    // The first one would take seconds to compute, the others hours or all the memory.
+    const QString stored[] = {
+        withCost(hashed, "t", "64"),         withCost(hashed, "t", "9"),
+        withCost(hashed, "t", "4000000000"), withCost(hashed, "t", "9999999999"),
+        withCost(hashed, "m", "262145"),     withCost(hashed, "m", "4194304"),
+        withCost(hashed, "m", "9999999999"), withCost(hashed, "p", "5"),
+        withCost(hashed, "p", "999"),
+    };
+    for (const QString& s : stored) {
+        EXPECT_EQ(storedPasswordForm(s), StoredPasswordForm::Hashed) << s.toStdString();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(passwordMatches(s, "Secret")) << s.toStdString();
+        ASSERT_LT(timer.elapsed(), 200) << s.toStdString();
+    }
+    // Costs within the limits are hashed as stored: other costs than the program's own, up to the
+    // most passes and the most memory.
+    for (auto [ops, mem] :
+         {std::pair<unsigned long long, std::size_t>{3, 32u << 20}, {8, 1u << 20}, {1, 256u << 20}}) {
+        char out[crypto_pwhash_STRBYTES];
+        ASSERT_EQ(crypto_pwhash_str(out, "Secret", 6, ops, mem), 0);
+        EXPECT_TRUE(passwordMatches(QString::fromLatin1(out), "Secret")) << out;
+        EXPECT_FALSE(passwordMatches(QString::fromLatin1(out), "secret")) << out;
+    }
 }
 
 TEST(Password, HashIsArgon2idWithAFreshSaltEachTime)

@@ -7,10 +7,12 @@
 #include "wall/wall_grid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace velmora::testing {
 namespace {
@@ -247,6 +249,69 @@ TEST_F(MatrixTest, ClickHighlightsOneCellAndTheOutputDialogPreselects)
     EXPECT_EQ(window("MatrixIO"), nullptr);
 }
 
+// The dialog stays open while the wall grid, the processor input or the settings window change:
+// OK stores for the cell it was last shown for.
+TEST_F(MatrixTest, OutputDialogStoresForTheCellItWasShownFor)
+{
+    writeConfig("[Matrix]\r\nMatrix_HDMI_Output7=9\r\n");
+    start();
+    auto doubleClick = [this](int u) {
+        UnitCellGrid* grid = connectionGrid();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(u).center());
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, grid->cellRect(u).center());
+    };
+    auto chooseAndOk = [this](int output) {
+        combo("MatrixIO", 1)->setCurrentIndex(output);
+        clickIn("MatrixIO", QStringLiteral("Command1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window("MatrixIO"), nullptr);
+    };
+
+    // A right press on the wall grid moves CurrentUnit to unit 7 meanwhile.
+    doubleClick(2);
+    gridMouse(QEvent::MouseButtonPress, 7, Qt::RightButton, Qt::RightButton);
+    gridMouse(QEvent::MouseButtonRelease, 7, Qt::RightButton, Qt::NoButton);
+    ASSERT_EQ(program->state.CurrentUnit, 7);
+    chooseAndOk(21);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output2"), "21");
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output7"), "9");
+    EXPECT_EQ(connectionGrid()->cellColour(2), kSelectedCellColour);
+    EXPECT_EQ(connectionGrid()->cellText(2), " 21");
+    EXPECT_EQ(connectionGrid()->cellText(7), " 9");
+
+    // Shown again for another cell while open: that cell's output, and OK stores for it.
+    doubleClick(3);
+    doubleClick(7);
+    EXPECT_EQ(combo("MatrixIO", 1)->currentIndex(), 9);
+    chooseAndOk(4);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output7"), "4");
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output3"), "<missing>");
+
+    // The processor input changed meanwhile: stored for the input it was shown for.
+    doubleClick(5);
+    combo("Matrix", 5)->setCurrentIndex(3);
+    chooseAndOk(6);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output5"), "6");
+    EXPECT_EQ(ini("Matrix", "Matrix_VGA_Output5"), "<missing>");
+    EXPECT_EQ(connectionGrid()->cellText(5), " 0") << "the grid shows VGA";
+
+    // The settings window closed, and created anew, while the dialog stood open.
+    combo("Matrix", 5)->setCurrentIndex(5);
+    doubleClick(8);
+    closeWindow("Matrix");
+    chooseAndOk(11);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output8"), "11");
+    EXPECT_EQ(window("Matrix"), nullptr) << "OK does not bring the settings window back";
+    program->main()->menuAction("MenuMatrix")->trigger();
+    doubleClick(1);
+    closeWindow("Matrix");
+    program->main()->menuAction("MenuMatrix")->trigger();
+    chooseAndOk(12);
+    EXPECT_EQ(ini("Matrix", "Matrix_HDMI_Output1"), "12");
+    EXPECT_EQ(connectionGrid()->cellText(1), " 12");
+    EXPECT_EQ(connectionGrid()->cellText(8), " 11");
+}
+
 TEST_F(MatrixTest, OutputListKeyFilter)
 {
     start();
@@ -314,6 +379,51 @@ protected:
     }
     QLineEdit* text1() { return dialogControl<QLineEdit>("MatrixInName", QStringLiteral("Text1")); }
 };
+
+// The activations are the window system's focus changes as the offscreen platform delivers them.
+TEST_F(MatrixInNameTest, ListsAgainOnlyWhenComingBackFromAnotherWindowOfTheProgram)
+{
+    start();
+    program->main()->menuAction("MenuMatrix")->trigger();
+    auto activate = [](QWidget* w) {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    };
+    // The focus goes to a window that is none of the program's, which then goes away: no window
+    // of the program has the focus, as while another program has it.
+    auto leaveForAnotherProgram = [] {
+        {
+            QWindow other;
+            other.show();
+            other.requestActivate();
+            if (!QTest::qWaitForWindowActive(&other))
+                return false;
+        }
+        QCoreApplication::processEvents();
+        return QGuiApplication::focusWindow() == nullptr && QApplication::activeWindow() == nullptr;
+    };
+    program->windows.showWindow("MatrixInName");
+    ASSERT_TRUE(activate(names()));
+    EXPECT_EQ(text1()->text(), "矩阵输入1") << "its first showing lists";
+
+    text1()->setText(QStringLiteral("Half"));
+    ASSERT_TRUE(leaveForAnotherProgram());
+    ASSERT_TRUE(activate(names()));
+    EXPECT_EQ(text1()->text(), "Half");
+
+    ASSERT_TRUE(activate(matrix()));
+    ASSERT_TRUE(activate(names()));
+    EXPECT_EQ(text1()->text(), "矩阵输入1");
+
+    // Left for the settings window, there the tab changed, then through another program back.
+    text1()->setText(QStringLiteral("Half"));
+    ASSERT_TRUE(activate(matrix()));
+    selectTab(2);
+    ASSERT_TRUE(leaveForAnotherProgram());
+    ASSERT_TRUE(activate(names()));
+    EXPECT_EQ(names()->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), "DVI");
+    EXPECT_EQ(text1()->text(), "矩阵输入1");
+}
 
 TEST_F(MatrixInNameTest, DefaultChineseNames)
 {

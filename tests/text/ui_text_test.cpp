@@ -20,7 +20,7 @@ TEST(UiText, EveryEntryIsFilledInBothLanguages)
     EXPECT_FALSE(en.name.isEmpty()) << #name;
     VELMORA_UI_TEXT_ENTRIES(VELMORA_CHECK_ENTRY)
 #undef VELMORA_CHECK_ENTRY
-    EXPECT_EQ(entries, 169);
+    EXPECT_EQ(entries, 170);
 }
 
 TEST(UiText, ExactTextsWithTheirBlanksAndStops)

@@ -1,6 +1,7 @@
 #include "unit_dialog_fixture.h"
 #include "wall/id_ctrl.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -229,6 +230,56 @@ TEST_F(IdCtrlTest, EntryRules)
         entry(3)->setText(QString::fromLatin1(t.typed));
         EXPECT_EQ(entry(3)->text(), t.shown) << t.typed;
     }
+}
+
+// Text an input method commits (Chinese input, for example) goes by the rule of typed keys:
+// digits only are taken and unlock the entry, anything else is refused and locks it.
+TEST_F(IdCtrlTest, TextCommittedByAnInputMethodFollowsTheKeyRule)
+{
+    QLineEdit* e = entry(2);
+    e->setFocus();
+    e->end(false);
+    auto commit = [e](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(e, &event);
+    };
+    const struct {
+        const char* step; // "key:" and a key, or a committed text
+        const char* text;
+        bool readOnly;
+    } steps[] = {
+        {"25", "125", false},
+        {"二", "125", true},
+        {"key:Backspace", "12", false},
+        {"1a", "12", true},
+        {"key:4", "124", false},
+        {"key:x", "124", true},
+        {"１", "124", true},
+        {"key:Backspace", "12", false},
+        {"5", "125", false},
+    };
+    for (const auto& s : steps) {
+        const QString step = QString::fromUtf8(s.step);
+        if (step == "key:Backspace")
+            QTest::keyClick(e, Qt::Key_Backspace);
+        else if (step.startsWith("key:"))
+            QTest::keyClicks(e, step.mid(4));
+        else
+            commit(step);
+        EXPECT_EQ(e->text(), s.text) << s.step;
+        EXPECT_EQ(e->isReadOnly(), s.readOnly) << s.step;
+    }
+    // A digit committed into an entry that a refused key locked unlocks it.
+    entry(3)->setFocus();
+    QTest::keyClicks(entry(3), "-");
+    ASSERT_TRUE(entry(3)->isReadOnly());
+    entry(3)->selectAll();
+    QInputMethodEvent digit;
+    digit.setCommitString(QStringLiteral("7"));
+    QCoreApplication::sendEvent(entry(3), &digit);
+    EXPECT_EQ(entry(3)->text(), "7");
+    EXPECT_FALSE(entry(3)->isReadOnly());
 }
 
 TEST_F(IdCtrlTest, KeysThatTypeNoCharacterLeaveTheEntryEditable)
