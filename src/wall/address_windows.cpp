@@ -126,10 +126,13 @@ void AddressSetting::load()
 {
     centreOnScreen();
     applyTextsToAll(context_);
+    // One list for both, inserted at once rather than entry by entry.
+    QStringList numbers;
+    for (int n = 0; n < kRandomNumbers; ++n)
+        numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     for (QComboBox* combo : {combo1_, combo2_}) {
         combo->clear();
-        for (int n = 0; n < kRandomNumbers; ++n)
-            combo->addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        combo->addItems(numbers);
         combo->setCurrentIndex(0);
     }
 }

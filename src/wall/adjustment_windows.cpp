@@ -3,12 +3,12 @@
 #include "serial/serial_link.h"
 #include "ui/control_names.h"
 
+#include "ui/arrow_icons.h"
 #include "ui/control_names.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -42,8 +42,8 @@ AdjustmentWindow::AdjustmentWindow(const char* name, std::uint8_t firstCode, QSt
     auto* driveRows = new QVBoxLayout(frame1_);
     auto* cutOffRows = new QVBoxLayout(frame2_);
 
-    const QIcon left = style()->standardIcon(QStyle::SP_ArrowLeft);
-    const QIcon right = style()->standardIcon(QStyle::SP_ArrowRight);
+    const QIcon& left = arrowIcons().left;
+    const QIcon& right = arrowIcons().right;
     for (int i = 0; i < kAdjustmentRowCount; ++i) {
         QGroupBox* frame = i < 3 ? frame1_ : frame2_;
         auto* row = new QFrame(frame);

@@ -2,12 +2,12 @@
 
 #include "wall_grid.h"
 
+#include "ui/arrow_icons.h"
 #include "ui/control_names.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -162,8 +162,8 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
     tabs_->setTabText(0, QStringLiteral("VIDEO/S-VIDEO/YPbPr/HDMI"));
     tabs_->setTabText(1, QStringLiteral("VGA/DVI"));
 
-    const QIcon left = style()->standardIcon(QStyle::SP_ArrowLeft);
-    const QIcon right = style()->standardIcon(QStyle::SP_ArrowRight);
+    const QIcon& left = arrowIcons().left;
+    const QIcon& right = arrowIcons().right;
     for (int k = 0; k < static_cast<int>(kRows.size()); ++k) {
         QGridLayout* page = pages[kRows[k].page];
         const int line = page->rowCount();

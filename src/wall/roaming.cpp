@@ -3,12 +3,12 @@
 #include "serial/serial_link.h"
 #include "wall_grid.h"
 
+#include "ui/arrow_icons.h"
 #include "ui/control_names.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -86,8 +86,8 @@ Roaming::Roaming(AppContext& context) : Dialog("Roaming", context.windows), cont
 
     auto* steps = new QGridLayout;
     lower->addLayout(steps);
-    const QIcon left = style()->standardIcon(QStyle::SP_ArrowLeft);
-    const QIcon right = style()->standardIcon(QStyle::SP_ArrowRight);
+    const QIcon& left = arrowIcons().left;
+    const QIcon& right = arrowIcons().right;
     for (int i = 0; i < static_cast<int>(kStepRows.size()); ++i) {
         frame3_[i] = makeControl<QGroupBox>(this, indexedName("Frame3", i));
         auto* row = new QHBoxLayout(frame3_[i]);

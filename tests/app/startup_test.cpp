@@ -3,8 +3,11 @@
 #include "wall/wall_grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace velmora::testing {
@@ -116,6 +119,32 @@ TEST_F(Startup, UnknownLanguageStillCaptionsEverything)
     Main& main = start();
     EXPECT_EQ(main.menuAction("MenuSet")->text(), QStringLiteral("设置"));
     EXPECT_EQ(messages.messages.at(0).title, QStringLiteral("错误"));
+}
+
+// Every step button of the main window and of the dialogs that start-up creates shows the style's
+// arrow for its direction: Command1(i) one step down (left), Command2(i) one step up (right).
+TEST_F(Startup, StepButtonsCarryTheStylesArrows)
+{
+    start();
+    QStyle* style = QApplication::style();
+    const QImage left = style->standardIcon(QStyle::SP_ArrowLeft).pixmap(16).toImage();
+    const QImage right = style->standardIcon(QStyle::SP_ArrowRight).pixmap(16).toImage();
+    ASSERT_NE(left, right);
+    const struct {
+        const char* window;
+        int rows;
+    } windows[] = {{"Main", 18}, {"ADC", 6}, {"White", 6}, {"Roaming", 4}};
+    for (const auto& w : windows) {
+        QWidget* window = this->window(w.window);
+        ASSERT_NE(window, nullptr) << w.window;
+        for (int i = 0; i < w.rows; ++i) {
+            auto* down = window->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(i));
+            auto* up = window->findChild<QPushButton*>(QStringLiteral("Command2(%1)").arg(i));
+            ASSERT_TRUE(down && up) << w.window << " " << i;
+            EXPECT_EQ(down->icon().pixmap(16).toImage(), left) << w.window << " " << i;
+            EXPECT_EQ(up->icon().pixmap(16).toImage(), right) << w.window << " " << i;
+        }
+    }
 }
 
 } // namespace
