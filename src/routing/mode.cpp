@@ -3,6 +3,7 @@
 #include "config/profile_store.h"
 #include "config/value_parsing.h"
 #include "matrix_route.h"
+#include "serial/paced_batch.h"
 #include "serial/serial_link.h"
 #include "ui/twips.h"
 #include "wall/unit_numbering.h"
@@ -92,6 +93,7 @@ void Mode::load()
     applyTextsToAll(context_);
     fillList();
     list1_->setCurrentRow(0);
+    setRecalling(context_.state.ModeRecalling); // made anew while a recall runs
 }
 
 void Mode::applyTexts(const UiText& t)
@@ -172,12 +174,14 @@ void Mode::Command2Click()
         return;
     }
     const int n = row + 1;
-    const QPointer<Mode> self(this);
+    context.state.ModeRecalling = true;
     setRecalling(true);
     context.link.SendAllUnitsCommand(kRecallModeCommand, static_cast<std::uint8_t>(n));
-    UseSourceMode(context, QPointer<QObject>(self.data()), n);
-    if (self)
-        setRecalling(false);
+    UseSourceMode(context, n);
+    context.state.ModeRecalling = false;
+    // This window may have been closed meanwhile, and another one opened: the one there is now.
+    if (auto* mode = dynamic_cast<Mode*>(context.windows.find("Mode")))
+        mode->setRecalling(false);
 }
 
 void Mode::SaveSourceMode(AppContext& context, int n)
@@ -194,13 +198,15 @@ void Mode::SaveSourceMode(AppContext& context, int n)
     }
 }
 
-bool Mode::UseSourceMode(AppContext& context, const QPointer<QObject>& owner, int n)
+bool Mode::UseSourceMode(AppContext& context, int n)
 {
     const QString section = sourceModeSection(n);
     const int units = context.state.unitCount(); // the wall as the recall starts
+    // Every route comes from config.ini: the recall needs no window.
+    PacedBatch batch(context.link);
     for (int u = 1; u <= units; ++u) {
-        if (!context.link.batchDelay(kModeRecallDelayMs, owner))
-            return false; // the window went or the program is ending: nothing more goes out
+        if (!batch.next(kModeRecallDelayMs))
+            return false; // the program is ending: nothing more goes out
         const QString source = context.store.ReadIni(section, sourceKey(u), QString());
         const QString input = context.store.ReadIni(section, matrixInputKey(u), QString());
         ModeMatrix(context.link, context.store, source, input, u);

@@ -43,11 +43,11 @@ public:
     void applyTexts(const UiText& text) override;
 
     // The window's procedures. They work on the run's context only, never on the window, so a
-    // recall outlives a window closed during one of its waits.
+    // recall runs to its end when the window is closed during one of its waits.
     static void SaveSourceMode(AppContext& context, int n);
-    // True when every unit was handled; false when the recall stopped because its owner went or
-    // the program is ending (then no label is restored).
-    static bool UseSourceMode(AppContext& context, const QPointer<QObject>& owner, int n);
+    // True when every unit was handled; false when the program's end stopped the recall (then no
+    // label is restored).
+    static bool UseSourceMode(AppContext& context, int n);
     static void RestoreModeLabels(AppContext& context, int n);
 
 private:
@@ -57,7 +57,7 @@ private:
     void fillList();
     // The selected position of List1, -1 when none.
     int selectedPosition() const;
-    // The window's own controls are off while its recall runs, so nothing here starts a second one.
+    // The controls are off while a recall runs, so nothing here starts a second one or a save.
     void setRecalling(bool on);
 
     AppContext& context_;

@@ -3,6 +3,7 @@
 #include "config/value_parsing.h"
 #include "matrix.h"
 #include "matrix_in_name.h"
+#include "serial/paced_batch.h"
 #include "serial/serial_link.h"
 #include "ui/twips.h"
 #include "wall/wall_grid.h"
@@ -256,6 +257,8 @@ void SourceWindow::RouteMatrixToSelection()
     const int h = state.settings.Hnumber, v = state.settings.Vnumber;
     const UnitSelection bounds = state.selection;
 
+    // Every unit reads this window's lists: the walk ends with the window.
+    PacedBatch batch(context.link, self.data());
     // Nothing of this window can start a second batch or change the source halfway.
     routing_ = true;
     frame1_->setEnabled(false);
@@ -263,7 +266,7 @@ void SourceWindow::RouteMatrixToSelection()
         for (int col = 1; col <= h; ++col) {
             if (!bounds.contains(col, row))
                 continue;
-            if (!context.link.batchDelay(state.MatrixDelayMs, self.data()))
+            if (!batch.next(state.MatrixDelayMs))
                 return; // closed, or the program is ending: not one frame more
             const int u = h * (row - 1) + col;
             const int input = combo2_->currentIndex() + 1;

@@ -4,7 +4,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace velmora {
 
@@ -20,6 +22,27 @@ std::uint32_t OffsetClock::nowMs() const
     return SystemClock().nowMs() + offset_;
 }
 
+namespace {
+
+// One sleep of up to ms in a nested event loop. A nested loop runs every event, deferred deletions
+// included, so a window closed during the wait really goes; callers hold a QPointer to their
+// window for that reason. False when the loop was ended from outside: the program is ending.
+bool sleepInEventLoop(int ms)
+{
+    // The program and every test make their application object before anything waits.
+    Q_ASSERT(QCoreApplication::instance());
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(ms);
+    loop.exec();
+    return !timer.isActive();
+}
+
+} // namespace
+
 void DelayMs(const MsClock& clock, std::int32_t ms)
 {
     if (ms <= 0)
@@ -28,23 +51,29 @@ void DelayMs(const MsClock& clock, std::int32_t ms)
     const auto wait = static_cast<std::uint32_t>(ms);
     auto elapsed = [&] { return static_cast<std::uint32_t>(clock.nowMs() - t0); }; // modulo 2^32
 
-    // The program and every test make their application object before anything waits, so there
-    // is no wait without one. The time left comes from one reading of the clock per turn: a
-    // deadline passing between two readings must not turn into a wait of days.
-    Q_ASSERT(QCoreApplication::instance());
-    // A nested loop runs every event, deferred deletions included, so a window closed during the
-    // wait really goes; callers hold a QPointer to their window for that reason.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    for (std::uint32_t done = elapsed(); done < wait; done = elapsed()) {
-        timer.start(static_cast<int>(wait - done));
-        loop.exec();
-        if (timer.isActive())
-            return; // the loop was ended from outside: the program is ending, stop waiting
+    // The time left comes from one reading of the clock per turn: a deadline passing between two
+    // readings must not turn into a wait of days.
+    for (std::uint32_t done = elapsed(); done < wait; done = elapsed())
+        if (!sleepInEventLoop(static_cast<int>(wait - done)))
+            return;
+}
+
+bool waitUntil(SteadyTime deadline)
+{
+    using namespace std::chrono;
+    for (auto left = deadline - steady_clock::now(); left > nanoseconds::zero();
+         left = deadline - steady_clock::now()) {
+        // The event loop's timers count whole milliseconds: they take the wait up to a millisecond
+        // or so short of the deadline, and a plain sleep of well under two milliseconds ends it.
+        const auto loopMs = duration_cast<milliseconds>(left).count() - 1;
+        if (loopMs >= 1) {
+            if (!sleepInEventLoop(static_cast<int>(std::min<long long>(loopMs, 1 << 30))))
+                return false;
+        } else {
+            std::this_thread::sleep_until(deadline);
+        }
     }
+    return true;
 }
 
 } // namespace velmora

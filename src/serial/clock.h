@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace velmora {
@@ -32,5 +33,14 @@ private:
 // The thread sleeps in the event loop instead of spinning. A wait of 0 or less returns at once.
 // Needs the application object.
 void DelayMs(const MsClock& clock, std::int32_t ms);
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// Returns once the steady clock has reached the deadline, never before it, handling interface
+// events meanwhile. The bulk is slept in the event loop and the last millisecond in a plain short
+// sleep, so the deadline is met to a fraction of a millisecond without spinning. A deadline already
+// passed returns at once without handling events. False when the event loop was ended from
+// outside (the program is ending). Needs the application object.
+bool waitUntil(SteadyTime deadline);
 
 } // namespace velmora

@@ -140,17 +140,14 @@ void SerialLink::sendToMatrix(MatrixKind kind, const QByteArray& frame)
         sendFrame(*channel, frame);
 }
 
-bool SerialLink::batchDelay(std::int32_t ms, const QPointer<QObject>& owner)
-{
-    DelayMs(ms);
-    return owner && !state_.ProgramEnding;
-}
-
 void SerialLink::sendFrame(int channel, const QByteArray& frame)
 {
     if (state_.ProgramEnding)
         return; // the channels are closing: a batch's last frames go nowhere, without a message
-    if (channels_[channel]->write(frame) == ChannelOutcome::NotOpen)
+    const ChannelOutcome outcome = channels_[channel]->write(frame);
+    if (outcome == ChannelOutcome::Done)
+        lastFrameSentAt_ = std::chrono::steady_clock::now();
+    else if (outcome == ChannelOutcome::NotOpen)
         showPortMessage();
 }
 

@@ -11,7 +11,6 @@
 #include "text/notifier.h"
 
 #include <QByteArray>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -70,10 +69,9 @@ public:
     std::optional<int> MatrixPortRouting(MatrixKind kind) const;
 
     void DelayMs(std::int32_t ms) { velmora::DelayMs(clock_, ms); }
-    // The wait of a paced batch (a window's handler sending unit after unit). True when the
-    // batch may go on: the window that runs it still exists and the program is not ending.
-    bool batchDelay(std::int32_t ms, const QPointer<QObject>& owner);
     const MsClock& clock() const { return clock_; }
+    // When the last frame was handed to the operating system; paced batches count from it.
+    SteadyTime lastFrameSentAt() const { return lastFrameSentAt_; }
     SharedState& state() { return state_; }
 
 private:
@@ -85,6 +83,7 @@ private:
     Notifier& notifier_;
     const MsClock& clock_;
     std::array<std::unique_ptr<SerialChannel>, kChannelCount> channels_;
+    SteadyTime lastFrameSentAt_{};
 };
 
 } // namespace velmora

@@ -43,6 +43,9 @@ struct SharedState {
     UiText text;
     // Set once the main window closes: every paced batch stops at its next wait.
     bool ProgramEnding = false;
+    // A user-mode recall is under way. It outlives its window, so the fact lives here: a Mode
+    // window made anew meanwhile starts no second recall either.
+    bool ModeRecalling = false;
 
     int unitCount() const { return settings.Hnumber * settings.Vnumber; }
     // Fresh empty label tables for the wall size in effect.

@@ -1,5 +1,6 @@
 #include "id_ctrl.h"
 
+#include "serial/paced_batch.h"
 #include "serial/serial_link.h"
 #include "ui/control_names.h"
 
@@ -11,7 +12,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -177,12 +177,13 @@ void IDctrl::ID_send(std::uint8_t command)
         context_.link.SendIdCommand(idFromEntry(entries_[0]->text()), command);
         return;
     }
-    // The bounds were read above: editing the entries meanwhile does not change this range.
+    // The bounds were read above: editing the entries meanwhile does not change this range, and
+    // closing the window does not end it. Nothing of the window is used from here on.
     SerialLink& link = context_.link;
-    const QPointer<QObject> self(this);
+    PacedBatch batch(link);
     for (int id = range.lower; id <= range.upper; ++id) {
         link.SendIdCommand(static_cast<std::uint8_t>(id), command);
-        if (!link.batchDelay(kRangePaceMs, self))
+        if (!batch.next(kRangePaceMs))
             return;
     }
 }

@@ -1,5 +1,6 @@
 #include "roaming.h"
 
+#include "serial/paced_batch.h"
 #include "serial/serial_link.h"
 #include "wall_grid.h"
 
@@ -18,6 +19,9 @@ namespace velmora {
 namespace {
 
 using TextField = QString UiText::*;
+
+// The wait between the two frames of a drop.
+constexpr std::int32_t kRoamFramePaceMs = 100;
 
 struct ModeButton {
     TextField caption;
@@ -256,13 +260,15 @@ void Roaming::PlaceHandles()
 
 bool Roaming::SendRoamGeometry(RoamPart dragged)
 {
-    // Both values come from the rectangle as it was dropped.
+    // Both values come from the rectangle as it was dropped, and both go out as one geometry even
+    // when the window is closed between them: nothing of the window is used after the first frame.
     const std::vector<RoamFrame> frames = roamGeometryFrames(dragged, window_);
-    const QPointer<QObject> self(this);
+    SerialLink& link = context_.link;
+    PacedBatch batch(link);
     for (std::size_t k = 0; k < frames.size(); ++k) {
-        if (k > 0 && !context_.link.batchDelay(100, self))
+        if (k > 0 && !batch.next(kRoamFramePaceMs))
             return false;
-        context_.link.SendWallCommand(frames[k].cmd, frames[k].val);
+        link.SendWallCommand(frames[k].cmd, frames[k].val);
     }
     return true;
 }

@@ -50,7 +50,7 @@ private:
 
     void drawSelectionGrid();
     void PlaceHandles();
-    // False when the batch stopped because the window went away or the program is ending.
+    // False when the program's end stopped the drop between its two frames.
     bool SendRoamGeometry(RoamPart dragged);
 
     Site siteAt(QPointF global) const;

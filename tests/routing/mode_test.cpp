@@ -450,25 +450,78 @@ protected:
         EXPECT_TRUE(messages.messages.empty());
         EXPECT_EQ(cell(1), " 1") << "an abandoned recall restores no labels";
     }
+    // Every unit's route went out whole, each at least 100 ms after the one before and the first
+    // 100 ms after the recall command; then the labels were restored.
+    void expectWholeRecallPaced()
+    {
+        const QByteArray sent = peer(MatrixKind::VGA).waitFor(static_cast<int>(9 * frameSize));
+        ASSERT_EQ(sent.size(), 9 * frameSize);
+        const auto chunks = peer(MatrixKind::VGA).chunks();
+        ASSERT_EQ(chunks.size(), 9u);
+        const auto recall = wall->chunks();
+        ASSERT_FALSE(recall.empty());
+        PtyPeer::Clock::time_point previous = recall.front().at;
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            const double gap = std::chrono::duration<double, std::milli>(chunks[i].at - previous).count();
+            EXPECT_GE(gap, kModeRecallDelayMs - 3) << "unit " << i + 1;
+            EXPECT_LE(gap, kModeRecallDelayMs + 60) << "unit " << i + 1;
+            previous = chunks[i].at;
+        }
+        for (int u = 1; u <= 9; ++u)
+            EXPECT_EQ(cell(u), " " + QString::number(u) + " VGA--1");
+    }
 
     qsizetype frameSize = 0;
 };
 
-TEST_F(ModeRecallStopTest, ClosingTheWindowEndsItsRecallAtTheNextUnit)
+// The recall needs nothing of its window: closed in the middle, it still runs to its end.
+TEST_F(ModeRecallStopTest, ClosingTheWindowLetsItsRecallRunToItsEnd)
 {
     QPointer<QWidget> mode(window("Mode"));
     bool goneDuringTheWait = false;
+    at(250, [&] { mode->close(); });
     at(280, [&] { goneDuringTheWait = mode.isNull(); });
-    recallStoppedBy([&] { mode->close(); });
+    apply();
     EXPECT_TRUE(goneDuringTheWait) << "the window was deleted while its recall waited";
     EXPECT_EQ(window("Mode"), nullptr);
-    // A new window recalls from the start.
-    program->main()->menuAction("MenuMode")->trigger();
-    peer(MatrixKind::VGA).clear();
-    pick(0);
+    expectWholeRecallPaced();
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// Mode closed and opened again during a recall: the new window starts no second recall and no
+// save until the first has ended, then it is usable.
+TEST_F(ModeRecallStopTest, AWindowOpenedAnewDuringARecallWaitsForItsEnd)
+{
+    QPointer<QWidget> first(window("Mode"));
+    QPointer<QWidget> second;
+    std::vector<std::string> enabledMidway;
+    at(250, [&] { first->close(); });
+    at(350, [&] {
+        program->main()->menuAction("MenuMode")->trigger();
+        second = window("Mode");
+        if (!second)
+            return;
+        for (const char* name : {"List1", "Text1", "Command1", "Command2"})
+            if (second->findChild<QWidget*>(name)->isEnabled())
+                enabledMidway.push_back(name);
+        QTest::mouseClick(second->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(second->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
     apply();
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(enabledMidway.empty()) << enabledMidway.front();
+    expectWholeRecallPaced();
+    EXPECT_EQ(hexRow(wall->received()), "F5 B0 11 FF CA 01 AE") << "a second recall or a save went out";
+    EXPECT_TRUE(messages.messages.empty());
+    // The recall is over: the window there is now works again.
+    EXPECT_EQ(window("Mode"), second.data());
+    pick(0);
+    wall->clear();
+    peer(MatrixKind::VGA).clear();
+    apply();
+    EXPECT_EQ(hexRow(wall->received()), "F5 B0 11 FF CA 01 AE");
     EXPECT_EQ(peer(MatrixKind::VGA).waitFor(static_cast<int>(9 * frameSize)).size(), 9 * frameSize);
-    EXPECT_EQ(cell(9), " 9 VGA--1");
 }
 
 TEST_F(ModeRecallStopTest, ExitEndsTheRecallAtOnce)

@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -19,15 +17,6 @@ using Steady = std::chrono::steady_clock;
 double msSince(Steady::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
-}
-
-// CPU time of the calling thread only, so the pty reader threads of other tests do not count.
-double threadCpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
-           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
 // A clock standing `before` milliseconds short of the 32-bit wrap.
@@ -161,6 +150,30 @@ TEST(DelayMs, CarriesOutDeferredDeletionsMeanwhile)
     QTimer::singleShot(5, [&] { doomed->deleteLater(); });
     DelayMs(clock, 40);
     EXPECT_TRUE(doomed.isNull());
+}
+
+// The deadline of a paced batch falls between two milliseconds: never before it, soon after it.
+TEST(WaitUntil, NeverReturnsBeforeTheDeadlineAndSoonAfter)
+{
+    using namespace std::chrono;
+    for (const auto left : {0us, 300us, 1500us, 2700us, 10200us, 50900us}) {
+        const auto deadline = Steady::now() + left;
+        EXPECT_TRUE(waitUntil(deadline));
+        const auto back = Steady::now();
+        EXPECT_GE(back, deadline) << left.count() << " us";
+        const double lateMs = duration<double, std::milli>(back - deadline).count();
+        EXPECT_LT(lateMs, kLateMs) << left.count() << " us";
+    }
+}
+
+TEST(WaitUntil, APassedDeadlineReturnsAtOnceWithoutHandlingEvents)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(waitUntil(Steady::now() - std::chrono::milliseconds(5)));
+    EXPECT_FALSE(ran);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
 }
 
 TEST(DelayMs, TheLinkWaitsOnItsOwnClock)

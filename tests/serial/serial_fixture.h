@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -26,6 +28,15 @@ inline QByteArray bytes(const char* hexRow)
 inline std::string hexRow(const QByteArray& b)
 {
     return b.toHex(' ').toUpper().toStdString();
+}
+
+// CPU time of the calling thread only, so the pty reader threads of other tests do not count.
+inline double threadCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
 // Port number n + 1 serves channel n, so the numbers of different channels never collide.

@@ -156,9 +156,10 @@ TEST_F(IdCtrlTest, WindowStaysUsableDuringARange)
     EXPECT_NE(all.back(), 200); // it came in between
 }
 
-TEST_F(IdCtrlTest, ClosingTheWindowEndsItsRange)
+// The range needs nothing of its window once it has begun: it ends after the frame for upper.
+TEST_F(IdCtrlTest, ClosingTheWindowLetsItsRangeRunToItsEnd)
 {
-    setRange("1", "40");
+    setRange("1", "10");
     bool clickReturned = false, goneDuringTheRange = false;
     QObject::connect(window("IDctrl"), &QObject::destroyed, [&] { goneDuringTheRange = !clickReturned; });
     QTimer::singleShot(150, [this] { window("IDctrl")->close(); });
@@ -167,9 +168,12 @@ TEST_F(IdCtrlTest, ClosingTheWindowEndsItsRange)
     clickReturned = true;
     EXPECT_TRUE(goneDuringTheRange); // deleted under its own waiting handler
     wall->settle(60);
-    const auto sent = ids();
-    EXPECT_GE(sent.size(), 2u);
-    EXPECT_LT(sent.size(), 10u);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    const auto frames = idFrames();
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_GE(frames[i].at - frames[i - 1].at, 48ms) << i;
+        EXPECT_LE(frames[i].at - frames[i - 1].at, 90ms) << i;
+    }
     EXPECT_EQ(window("IDctrl"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The next use starts afresh.
@@ -177,6 +181,25 @@ TEST_F(IdCtrlTest, ClosingTheWindowEndsItsRange)
     EXPECT_TRUE(dialogControl<QRadioButton>("IDctrl", "Option1")->isChecked());
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(entry(n)->text(), "1");
+}
+
+TEST_F(IdCtrlTest, ClosingTheMainWindowEndsTheRangeAtOnce)
+{
+    setRange("1", "40");
+    PtyPeer::Clock::time_point closedAt{};
+    QTimer::singleShot(150, [&] {
+        closedAt = PtyPeer::Clock::now();
+        program->main()->close();
+    });
+    wall->clear();
+    clickIn("IDctrl", "Command1(0)");
+    EXPECT_TRUE(program->state.ProgramEnding);
+    wall->settle(150);
+    const auto frames = idFrames();
+    EXPECT_GE(frames.size(), 2u);
+    EXPECT_LT(frames.size(), 10u);
+    for (const auto& f : frames)
+        EXPECT_LT(f.at - closedAt, 30ms) << "ID " << f.id << " after the close";
 }
 
 TEST_F(IdCtrlTest, ClosedWallPortShowsOneMessagePerId)

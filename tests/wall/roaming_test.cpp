@@ -410,7 +410,8 @@ TEST_F(RoamingTest, AClosedWallPortShowsThePortMessagePerFrameAndTheDropStillEnd
     EXPECT_EQ(shownHandles(), (std::set<std::string>{"Image2", "Image3", "Image4"}));
 }
 
-TEST_F(RoamingTest, ClosingTheWindowDuringTheWaitDropsTheSecondFrame)
+// The two frames of a drop are one geometry: the second follows even when the window is gone.
+TEST_F(RoamingTest, ClosingTheWindowDuringTheWaitStillSendsTheSecondFrame)
 {
     open();
     QPointer<Roaming> window = roaming;
@@ -418,8 +419,21 @@ TEST_F(RoamingTest, ClosingTheWindowDuringTheWaitDropsTheSecondFrame)
     press("Image1");
     release(centreOf(piece("Image1")));
     EXPECT_TRUE(window.isNull()); // gone inside the wait, with its drop still on the stack
-    EXPECT_EQ(sent(0), "f5 b0 11 11 69 00 ae");
+    EXPECT_EQ(sent(14), "f5 b0 11 11 69 00 ae f5 b0 11 11 6a 00 ae");
+    const auto gap = std::chrono::duration<double, std::milli>(arrivalOf(7) - arrivalOf(0)).count();
+    EXPECT_GE(gap, 98);
+    EXPECT_LT(gap, 300);
     EXPECT_EQ(program->windows.find("Roaming"), nullptr);
+}
+
+TEST_F(RoamingTest, ClosingTheMainWindowDuringTheWaitDropsTheSecondFrame)
+{
+    open();
+    QTimer::singleShot(40, [this] { program->main()->close(); });
+    press("Image1");
+    release(centreOf(piece("Image1")));
+    EXPECT_TRUE(program->state.ProgramEnding);
+    EXPECT_EQ(sent(0), "f5 b0 11 11 69 00 ae");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "matrix_drivers.h"
 
 #include "catalogue.h"
+#include "serial/paced_batch.h"
 
 namespace velmora {
 
 void runSwitchPlan(SerialLink& link, MatrixKind kind, const SwitchPlan& plan)
 {
+    // The wait between two frames counts from the first one's sending; the command needs no window.
+    PacedBatch batch(link);
     for (const PlanStep& step : plan.steps()) {
         switch (step.type) {
         case PlanStep::Type::Send:
@@ -13,10 +16,12 @@ void runSwitchPlan(SerialLink& link, MatrixKind kind, const SwitchPlan& plan)
                                                static_cast<qsizetype>(step.frame.size())));
             break;
         case PlanStep::Type::WaitMs:
-            link.DelayMs(step.ms);
+            if (!batch.next(step.ms))
+                return;
             break;
         case PlanStep::Type::WaitMatrixDelay:
-            link.DelayMs(link.state().MatrixDelayMs); // the value as the wait begins
+            if (!batch.next(link.state().MatrixDelayMs)) // the value as the wait begins
+                return;
             break;
         }
     }
