@@ -72,15 +72,35 @@ std::uint64_t& programWrites()
     return writes;
 }
 
+// Reads the whole file into bytes, also when it grows while it is read.
+bool readAll(QFile& file, std::string& bytes)
+{
+    std::size_t got = 0;
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1);
+    for (;;) {
+        if (got == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const qint64 n = file.read(bytes.data() + got, static_cast<qint64>(bytes.size() - got));
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
 void load(FileReading& r, const QString& path)
 {
-    r.bytes.clear();
-    r.dropIndex();
+    const bool hadBytes = r.result == FileReading::Result::Read;
     r.stamp = {};
     r.stampTrusted = false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         r.result = file.exists() ? FileReading::Result::Unreadable : FileReading::Result::Missing;
+        r.bytes.clear();
+        r.dropIndex();
         return;
     }
     bool settled = false;
@@ -88,25 +108,20 @@ void load(FileReading& r, const QString& path)
         r.stamp = *stamp;
         r.stampTrusted = settled;
     }
-    // Read to the end, also when the file grows while it is read.
-    std::size_t got = 0;
-    r.bytes.resize(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1);
-    for (;;) {
-        if (got == r.bytes.size())
-            r.bytes.resize(r.bytes.size() * 2);
-        const qint64 n = file.read(r.bytes.data() + got, static_cast<qint64>(r.bytes.size() - got));
-        if (n < 0) {
-            r.bytes.clear();
-            r.result = FileReading::Result::Unreadable;
-            r.stampTrusted = false;
-            return;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+    thread_local std::string fresh;
+    if (!readAll(file, fresh)) {
+        r.result = FileReading::Result::Unreadable;
+        r.stampTrusted = false;
+        r.bytes.clear();
+        r.dropIndex();
+        return;
     }
-    r.bytes.resize(got);
     r.result = FileReading::Result::Read;
+    // A file read again as it was (it was written a moment ago) keeps its sorted-out lines.
+    if (hadBytes && fresh == r.bytes)
+        return;
+    r.bytes.swap(fresh);
+    r.dropIndex();
 }
 
 } // namespace
