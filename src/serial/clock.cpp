@@ -2,11 +2,19 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
+
+#ifdef Q_OS_LINUX
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+#endif
 
 namespace velmora {
 
@@ -58,11 +66,58 @@ void DelayMs(const MsClock& clock, std::int32_t ms)
             return;
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// Sleeps in a nested event loop until the monotonic clock reaches the deadline, woken by a timer
+// file of the kernel's: it never wakes early, and unlike the event loop's own precise timers it does
+// not spin through the last fraction of a millisecond. Null when no such timer can be made.
+std::optional<bool> sleepInEventLoopUntil(SteadyTime deadline)
+{
+    const int fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+    itimerspec at{};
+    at.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+    at.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    if (at.it_value.tv_sec == 0 && at.it_value.tv_nsec == 0)
+        at.it_value.tv_nsec = 1; // zero would disarm it
+    if (::timerfd_settime(fd, TFD_TIMER_ABSTIME, &at, nullptr) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    bool fired = false;
+    {
+        QEventLoop loop;
+        QSocketNotifier notifier(fd, QSocketNotifier::Read);
+        QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+            std::uint64_t expirations = 0;
+            (void)!::read(fd, &expirations, sizeof expirations);
+            fired = true;
+            loop.quit();
+        });
+        loop.exec();
+    }
+    ::close(fd);
+    return fired;
+}
+
+} // namespace
+#endif
+
 bool waitUntil(SteadyTime deadline)
 {
     using namespace std::chrono;
     for (auto left = deadline - steady_clock::now(); left > nanoseconds::zero();
          left = deadline - steady_clock::now()) {
+#ifdef Q_OS_LINUX
+        if (const std::optional<bool> fired = sleepInEventLoopUntil(deadline)) {
+            if (!*fired)
+                return false;
+            continue;
+        }
+#endif
         // The event loop's timers count whole milliseconds: they take the wait up to a millisecond
         // or so short of the deadline, and a plain sleep of well under two milliseconds ends it.
         const auto loopMs = duration_cast<milliseconds>(left).count() - 1;
