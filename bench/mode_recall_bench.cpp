@@ -54,6 +54,7 @@ void BM_UserModeRecall(benchmark::State& state)
     SystemClock clock;
     Program program(dir.path(), notifier, clock);
     program.start();
+    DelayMs(clock, 200); // the main window's first paint is not part of the recall
     QWidget* mode = program.windows.find("Mode")->widget();
     mode->findChild<QListWidget*>("List1")->setCurrentRow(0);
     auto* apply = mode->findChild<QPushButton*>("Command2");

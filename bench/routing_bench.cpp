@@ -2,6 +2,7 @@
 // measured against the pacing it is specified to take.
 
 #include "app/program.h"
+#include "config/profile_store.h"
 #include "bench_support.h"
 #include "routing/matrix.h"
 #include "wall/wall_grid.h"
@@ -34,29 +35,34 @@ void BM_MatrixCreated15x15(benchmark::State& state)
 }
 BENCHMARK(BM_MatrixCreated15x15)->Unit(benchmark::kMillisecond);
 
-// One OK of the source window over a side x side wall, 50 ms per unit, on a pseudo-terminal.
+// One OK of the source window over a side x side wall, 50 ms per unit, on a pseudo-terminal, with
+// the full config.ini the operator's program reads at every unit.
 void BM_RouteWholeWall(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
-    const QByteArray ini =
-        "[Setting]\r\nComPort0=3\r\nHnumber=" + QByteArray::number(side) +
-        "\r\nVnumber=" + QByteArray::number(side) +
-        "\r\n[Matrix]\r\nVGA_Company=1\r\nVGA_DelayTime=1\r\n[MatrixOption]\r\nSource=3\r\n"
-        "MatrixEnable=1\r\n";
-    Folder folder(ini);
+    Folder folder;
+    {
+        ProfileStore store(folder.dir.filePath("config.ini"));
+        store.WriteIni("Setting", "ComPort0", "3");
+        store.WriteIni("Setting", "Hnumber", QString::number(side));
+        store.WriteIni("Setting", "Vnumber", QString::number(side));
+        store.WriteIni("Matrix", "VGA_DelayTime", "1");
+    }
     DrainedPty wall(3);
     SilentNotifier notifier;
     SystemClock clock;
     Program program(folder.dir.path(), notifier, clock);
     program.start();
+    DelayMs(clock, 200); // the main window's first paint is not part of the batch
     const int units = side * side;
-    double wallMs = 0, cpuMs = 0;
+    double wallMs = 0, cpuMs = 0, threadMs = 0;
     for (auto _ : state) {
         program.state.selection = UnitSelection{1, 1, side, side};
         auto* ok = program.windows.ensure("MatrixSource")->widget()->findChild<QPushButton*>("Command1");
         const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double c0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), t0cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         ok->click();
+        threadMs += 1000.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0cpu);
         cpuMs += 1000.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - c0);
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         wall.clear();
@@ -67,6 +73,7 @@ void BM_RouteWholeWall(benchmark::State& state)
     state.counters["specified_ms"] = specified;
     state.counters["over_pct"] = 100.0 * (wallMs / n - specified) / specified;
     state.counters["cpu_pct"] = 100.0 * cpuMs / wallMs;
+    state.counters["ui_thread_cpu_pct"] = 100.0 * threadMs / wallMs;
 }
 BENCHMARK(BM_RouteWholeWall)->Apply(benchWallSides)->Iterations(1)->Unit(benchmark::kMillisecond);
 
