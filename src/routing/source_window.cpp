@@ -57,8 +57,7 @@ SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
     inner->addWidget(command1_, 2, 0);
     inner->addWidget(command2_, 2, 2);
     layout->addWidget(frame1_);
-    setMinimumWidth(twips(4875));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setDesignedSize(QSize(twips(4875), twips(2370)));
 
     connect(combo1_, &QComboBox::currentIndexChanged, this, &SourceWindow::sourceChosen);
     connect(combo2_, &QComboBox::currentIndexChanged, this, &SourceWindow::inputChosen);

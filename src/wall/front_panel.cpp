@@ -152,11 +152,21 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
+    // The tab control spans the window below the wall: each page sets its rows side by side,
+    // kRowsPerLine to a line, and its function buttons on a line below them.
+    constexpr int kRowsPerLine = 3;
     std::array<QGridLayout*, 5> pages{};
+    std::array<QHBoxLayout*, 5> buttonLines{};
+    std::array<int, 5> rowsOnPage{};
     for (int p = 0; p < 5; ++p) {
         auto* page = new QWidget(tabs_);
         page->setObjectName(QStringLiteral("SSTab1Page%1").arg(p));
-        pages[p] = new QGridLayout(page);
+        auto* pageLayout = new QVBoxLayout(page);
+        pages[p] = new QGridLayout;
+        buttonLines[p] = new QHBoxLayout;
+        pageLayout->addLayout(pages[p]);
+        pageLayout->addLayout(buttonLines[p]);
+        pageLayout->addStretch();
         tabs_->addTab(page, QString());
     }
     tabs_->setTabText(0, QStringLiteral("VIDEO/S-VIDEO/YPbPr/HDMI"));
@@ -165,8 +175,10 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
     const QIcon left = style()->standardIcon(QStyle::SP_ArrowLeft);
     const QIcon right = style()->standardIcon(QStyle::SP_ArrowRight);
     for (int k = 0; k < static_cast<int>(kRows.size()); ++k) {
-        QGridLayout* page = pages[kRows[k].page];
-        const int line = page->rowCount();
+        const int p = kRows[k].page;
+        QGridLayout* page = pages[p];
+        const int line = rowsOnPage[p] / kRowsPerLine;
+        const int column = 3 * (rowsOnPage[p]++ % kRowsPerLine);
         rowLabels_[k] = new QLabel(this);
         rowLabels_[k]->setObjectName(indexedName("Label1", k));
         auto* down = new QPushButton(left, QString(), this);
@@ -175,23 +187,23 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
         up->setObjectName(indexedName("Command2", k));
         down->setFixedWidth(48);
         up->setFixedWidth(48);
-        page->addWidget(rowLabels_[k], line, 0);
-        page->addWidget(down, line, 1);
-        page->addWidget(up, line, 2);
+        page->addWidget(rowLabels_[k], line, column);
+        page->addWidget(down, line, column + 1);
+        page->addWidget(up, line, column + 2);
         const std::uint8_t code = kRows[k].code;
         connect(down, &QPushButton::clicked, this, [this, code] { link_.SendWallCommand(code, 0); });
         connect(up, &QPushButton::clicked, this, [this, code] { link_.SendWallCommand(code, 1); });
     }
     for (int i = 0; i < static_cast<int>(kFunctions.size()); ++i) {
-        QGridLayout* page = pages[kFunctions[i].page];
         functionButtons_[i] = new QPushButton(this);
         functionButtons_[i]->setObjectName(indexedName("Command6", i));
-        page->addWidget(functionButtons_[i], page->rowCount(), 0, 1, 3);
+        buttonLines[kFunctions[i].page]->addWidget(functionButtons_[i]);
         connect(functionButtons_[i], &QPushButton::clicked, this, [this, i] { functionClicked(i); });
     }
-    for (auto* page : pages) {
-        page->setRowStretch(page->rowCount(), 1);
-        page->setColumnStretch(3, 1);
+    for (int p = 0; p < 5; ++p) {
+        // Rows and buttons keep to the left of the page.
+        pages[p]->setColumnStretch(3 * kRowsPerLine, 1);
+        buttonLines[p]->addStretch();
     }
 
     layout->setContentsMargins(0, 0, 0, 0);
