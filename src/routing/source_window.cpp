@@ -50,6 +50,8 @@ SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
         check1_ = makeControl<QCheckBox>(frame1_, "Check1");
         inner->addWidget(check1_, 0, 2);
         connect(check1_, &QCheckBox::toggled, this, &SourceWindow::singleScreenToggled);
+        // Tab follows the screen: the box beside the source list comes right after it.
+        setTabOrder(combo1_, check1_);
     }
     inner->addWidget(label2_, 1, 0);
     inner->addWidget(combo2_, 1, 1);

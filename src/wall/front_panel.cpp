@@ -137,6 +137,12 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
     modeLayout->addWidget(option2_, 1, 0);
     modeLayout->addWidget(modeLabels_[1], 1, 1);
     connect(option1_, &QRadioButton::clicked, this, &FrontPanel::singleScreenClicked);
+    // Tab stops at the selected option only. Qt settles this when one of them takes the focus,
+    // but not for a selection made in code (the start-up's, or one from a caption), so Tab
+    // would land on Option1 with Option2 selected, and Space would then select single-screen.
+    for (QRadioButton* option : {option1_, option2_})
+        connect(option, &QRadioButton::toggled, this, &FrontPanel::keepTabOnSelectedOption);
+    keepTabOnSelectedOption();
     connect(modeLabels_[0], &ClickLabel::clicked, this, &FrontPanel::singleLabelClicked);
     connect(modeLabels_[1], &ClickLabel::clicked, this, &FrontPanel::groupLabelClicked);
 
@@ -249,6 +255,12 @@ void FrontPanel::functionClicked(int i)
         return;
     }
     link_.SendWallCommand(f.code, 0x01);
+}
+
+void FrontPanel::keepTabOnSelectedOption()
+{
+    for (QRadioButton* option : {option1_, option2_})
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void FrontPanel::singleScreenClicked()
