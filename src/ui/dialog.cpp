@@ -1,11 +1,24 @@
 #include "dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 
 namespace velmora {
+
+namespace {
+
+// Screen readers present a plain top-level widget as a filler; every dialog is a dialog to them.
+QAccessibleInterface* dialogAccessible(const QString&, QObject* object)
+{
+    auto* dialog = dynamic_cast<Dialog*>(object);
+    return dialog ? new QAccessibleWidget(dialog, QAccessible::Dialog) : nullptr;
+}
+
+} // namespace
 
 QPoint centredOnScreen(const QRect& screen, const QSize& window)
 {
@@ -58,6 +71,10 @@ Dialog::Dialog(const char* name, WindowRegistry& windows, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       windows_(windows), name_(name)
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(&dialogAccessible);
+        return true;
+    }();
     setObjectName(QLatin1String(name));
     setAutoFillBackground(true);
     QPalette p = palette();
