@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kEnglish = "[Language Setting]\r\nLanguage=English\r\n";
 
-class WindowGeometry : public ProgramFixture, public ::testing::WithParamInterface<const char*> {
+class WindowSizeAndPlace : public ProgramFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     Main& startInLanguage()
     {
@@ -51,7 +51,7 @@ protected:
            << size.width() << " x " << size.height() << " against " << w << " x " << h;
 }
 
-TEST_P(WindowGeometry, MainHasItsDesignedSizeWithEveryControlAtFullSize)
+TEST_P(WindowSizeAndPlace, MainHasItsDesignedSizeWithEveryControlAtFullSize)
 {
     Main& main = startInLanguage();
     EXPECT_TRUE(nearDesigned(main.frameGeometry().size(), 11700, 9375));
@@ -76,7 +76,7 @@ TEST_P(WindowGeometry, MainHasItsDesignedSizeWithEveryControlAtFullSize)
     }
 }
 
-TEST_P(WindowGeometry, ALongTitleLeavesMainAsItIs)
+TEST_P(WindowSizeAndPlace, ALongTitleLeavesMainAsItIs)
 {
     Main& main = startInLanguage();
     const QRect before = main.frameGeometry();
@@ -86,7 +86,7 @@ TEST_P(WindowGeometry, ALongTitleLeavesMainAsItIs)
     EXPECT_EQ(offCentre(&main), QPoint());
 }
 
-TEST_P(WindowGeometry, EveryDialogOpensCentredTheColourWindowNearTheLeftEdge)
+TEST_P(WindowSizeAndPlace, EveryDialogOpensCentredTheColourWindowNearTheLeftEdge)
 {
     startInLanguage();
     for (std::string_view name : kWindowOrder) {
@@ -105,7 +105,7 @@ TEST_P(WindowGeometry, EveryDialogOpensCentredTheColourWindowNearTheLeftEdge)
     }
 }
 
-TEST_P(WindowGeometry, DialogsTakeTheirDesignedSizeGrowingOnlyForTheirContents)
+TEST_P(WindowSizeAndPlace, DialogsTakeTheirDesignedSizeGrowingOnlyForTheirContents)
 {
     struct Designed {
         const char* window;
@@ -124,7 +124,7 @@ TEST_P(WindowGeometry, DialogsTakeTheirDesignedSizeGrowingOnlyForTheirContents)
     }
 }
 
-TEST_P(WindowGeometry, ADialogShownAgainStaysWhereTheOperatorPutIt)
+TEST_P(WindowSizeAndPlace, ADialogShownAgainStaysWhereTheOperatorPutIt)
 {
     startInLanguage();
     QWidget* matrix = shown("Matrix");
@@ -137,7 +137,7 @@ TEST_P(WindowGeometry, ADialogShownAgainStaysWhereTheOperatorPutIt)
     EXPECT_EQ(matrix->pos(), moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WindowGeometry, ::testing::Values("", kEnglish),
+INSTANTIATE_TEST_SUITE_P(Languages, WindowSizeAndPlace, ::testing::Values("", kEnglish),
                          [](const auto& info) { return std::string(*info.param ? "English" : "Chinese"); });
 
 } // namespace
