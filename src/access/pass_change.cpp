@@ -26,7 +26,6 @@ PassChange::PassChange(AppContext& context) : Dialog("PassChange", context.windo
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* rows = new QGridLayout;
     for (int r = 0; r < 3; ++r) {
         labels_[r] = makeControl<QLabel>(this, QLatin1String(kLabelNames[r]));

@@ -17,7 +17,6 @@ PassWord::PassWord(AppContext& context) : Dialog("PassWord", context.windows), c
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     label1_ = makeControl<QLabel>(this, "Label1");
     text1_ = newPasswordEntry("Text1", this);
     layout->addWidget(label1_);

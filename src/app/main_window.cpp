@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "serial/serial_link.h"
-#include "ui/dialog.h"
 #include "ui/twips.h"
 #include "wall/color_window.h"
 #include "wall/front_panel.h"
@@ -43,6 +42,8 @@ constexpr MenuItem kTopItems[] = {
 
 constexpr MenuItem kAboutItem{"MenuAbout", "About", &UiText::TxtMenuAbout};
 
+const QSize kDesignedSize(twips(11700), twips(9375));
+
 } // namespace
 
 Main::Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegistry& windows,
@@ -60,6 +61,8 @@ Main::Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegi
     label2_ = new QLabel(central);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setAlignment(Qt::AlignCenter);
+    // The border is fixed: a title wider than the window is cut, it does not widen the window.
+    label2_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont headingFont = label2_->font();
     headingFont.setPointSizeF(26.25);
     label2_->setFont(headingFont);
@@ -72,10 +75,8 @@ Main::Main(SharedState& state, ProfileStore& store, SerialLink& link, WindowRegi
     layout->addWidget(grid_, 1, 0, Qt::AlignTop);
     layout->addWidget(panel_, 1, 1);
     layout->addWidget(panel_->tabs(), 2, 0, 1, 2);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     setCentralWidget(central);
-    // A fixed border: the window always takes the size its contents ask for.
-    QWidget::layout()->setSizeConstraint(QLayout::SetFixedSize);
+    geometry_.setDesignedSize(kDesignedSize);
 
     connect(grid_, &WallGrid::rightPressed, this, &Main::cellRightPressed);
     connect(grid_, &WallGrid::doubleClicked, this, &Main::cellDoubleClicked);
@@ -148,9 +149,16 @@ void Main::applyTexts(const UiText& t)
     setWindowTitle(t.TxtMainTitle);
 }
 
+bool Main::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    geometry_.handle(*this, *event);
+    return handled;
+}
+
 void Main::load()
 {
-    velmora::centreOnScreen(*this);
+    geometry_.place(*this, &centredOnScreen);
     state_.selection.selectOnly(1, 1);
     loadCustomColourSwitch();
     loadOperatorLock();
@@ -168,7 +176,6 @@ void Main::load()
     link_.OpenStartupChannels();
     state_.resetUnitLabels();
     buildWallGrid();
-    velmora::centreOnScreen(*this);
 }
 
 void Main::loadCustomColourSwitch()

@@ -7,6 +7,7 @@
 #include "serial/serial_link.h"
 #include "state/shared_state.h"
 #include "text/notifier.h"
+#include "ui/dialog.h"
 #include "ui/window_registry.h"
 #include "ui/window_roles.h"
 
@@ -48,6 +49,7 @@ public:
     QAction* lockMenu(const char* name) override { return menuAction(name); }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -73,6 +75,7 @@ private:
     QMenu* menuLanguage_ = nullptr;
     bool saveOnClose_ = true;
     std::function<void()> endProgram_;
+    WindowGeometry geometry_;
 };
 
 } // namespace velmora

@@ -117,7 +117,7 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
     layout->addWidget(tabs_, 0, 0);
     layout->addLayout(buttons, 1, 0);
     layout->addWidget(frame1_, 0, 1, 2, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setDesignedSize(QSize(twips(10815), twips(5610)));
 
     connect(tabs_, &QTabWidget::currentChanged, this, &Matrix::tabChanged);
     connect(combo5_, &QComboBox::currentIndexChanged, this, &Matrix::RefreshConnectionGrid);

@@ -50,7 +50,7 @@ MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context
     inner->addWidget(command1_, 2, 0);
     inner->addWidget(command2_, 2, 1);
     layout->addWidget(frame1_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setDesignedSize(QSize(twips(4245), twips(2775)));
     connect(combo1_, &QComboBox::currentIndexChanged, this, &MatrixInName::entryChosen);
     // Choosing the entry that is current again (after typing over it) chooses it as well.
     connect(combo1_, &QComboBox::activated, this, &MatrixInName::entryChosen);

@@ -5,6 +5,7 @@
 #include "matrix_route.h"
 
 #include "ui/control_names.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,7 +27,7 @@ MatrixIO::MatrixIO(AppContext& context) : Dialog("MatrixIO", context.windows), c
     layout->addWidget(combo1_, 1, 0, 1, 2);
     layout->addWidget(command1_, 2, 0);
     layout->addWidget(command2_, 2, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setDesignedSize(QSize(twips(3765), twips(2100)));
     connect(command1_, &QPushButton::clicked, this, &MatrixIO::okClicked);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
 }

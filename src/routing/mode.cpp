@@ -64,7 +64,7 @@ Mode::Mode(AppContext& context) : Dialog("Mode", context.windows), context_(cont
 {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(4125), twips(4995));
+    setDesignedSize(QSize(twips(4125), twips(4995)));
 
     list1_ = makeControl<QListWidget>(this, "List1");
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);

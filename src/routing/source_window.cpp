@@ -51,6 +51,8 @@ SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
         check1_ = makeControl<QCheckBox>(frame1_, "Check1");
         inner->addWidget(check1_, 0, 2);
         connect(check1_, &QCheckBox::toggled, this, &SourceWindow::singleScreenToggled);
+        // Tab follows the screen: the box beside the source list comes right after it.
+        setTabOrder(combo1_, check1_);
     }
     inner->addWidget(label2_, 1, 0);
     inner->addWidget(combo2_, 1, 1);
@@ -58,8 +60,7 @@ SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
     inner->addWidget(command1_, 2, 0);
     inner->addWidget(command2_, 2, 2);
     layout->addWidget(frame1_);
-    setMinimumWidth(twips(4875));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setDesignedSize(QSize(twips(4875), twips(2370)));
 
     connect(combo1_, &QComboBox::currentIndexChanged, this, &SourceWindow::sourceChosen);
     connect(combo2_, &QComboBox::currentIndexChanged, this, &SourceWindow::inputChosen);

@@ -40,7 +40,6 @@ ComSet::ComSet(AppContext& context) : Dialog("ComSet", context.windows), context
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* rows = new QGridLayout;
     label1_ = makeControl<QLabel>(this, "Label1");
     rows->addWidget(label1_, 0, 0);

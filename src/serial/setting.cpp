@@ -45,7 +45,6 @@ Setting::Setting(AppContext& context) : Dialog("Setting", context.windows), cont
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* rows = new QGridLayout;
     struct List {
         const char* name;

@@ -1,5 +1,7 @@
 #include "dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -7,11 +9,72 @@
 
 namespace velmora {
 
+namespace {
+
+// Screen readers present a plain top-level widget as a filler; every dialog is a dialog to them.
+QAccessibleInterface* dialogAccessible(const QString&, QObject* object)
+{
+    auto* dialog = dynamic_cast<Dialog*>(object);
+    return dialog ? new QAccessibleWidget(dialog, QAccessible::Dialog) : nullptr;
+}
+
+} // namespace
+
+QPoint centredOnScreen(const QRect& screen, const QSize& window)
+{
+    return {screen.left() + (screen.width() - window.width()) / 2,
+            screen.top() + (screen.height() - window.height()) / 2};
+}
+
+void placeOnScreen(QWidget& window, Placement placement)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window.move(placement(screen->geometry(), window.frameGeometry().size()));
+}
+
+void WindowGeometry::place(QWidget& window, Placement placement)
+{
+    placement_ = placement;
+    fixSize(window);
+    placeOnScreen(window, placement_);
+}
+
+void WindowGeometry::handle(QWidget& window, const QEvent& event)
+{
+    // Texts and lists change the contents while the window is hidden as well.
+    if (event.type() == QEvent::LayoutRequest)
+        fixSize(window);
+    if (event.type() == QEvent::Show && !event.spontaneous() && !shown_) {
+        shown_ = true;
+        fixSize(window);
+        if (placement_)
+            placeOnScreen(window, placement_);
+    }
+}
+
+void WindowGeometry::fixSize(QWidget& window) const
+{
+    QLayout* layout = window.layout();
+    if (!layout)
+        return;
+    // The layout itself never sizes the window: its own fixed size would leave out the designed one.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    window.ensurePolished();
+    layout->activate();
+    window.setFixedSize(layout->totalSizeHint().expandedTo(designed_));
+}
+
 Dialog::Dialog(const char* name, WindowRegistry& windows, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       windows_(windows), name_(name)
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(&dialogAccessible);
+        return true;
+    }();
     setObjectName(QLatin1String(name));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -19,29 +82,17 @@ Dialog::Dialog(const char* name, WindowRegistry& windows, QWidget* parent)
     setPalette(p);
 }
 
+bool Dialog::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    geometry_.handle(*this, *event);
+    return handled;
+}
+
 void Dialog::closeEvent(QCloseEvent* event)
 {
     event->accept();
     windows_.forget(name_, this);
-}
-
-void Dialog::showEvent(QShowEvent* event)
-{
-    if (layout())
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-    QWidget::showEvent(event);
-}
-
-void centreOnScreen(QWidget& window)
-{
-    window.ensurePolished();
-    window.adjustSize();
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    window.move(area.left() + (area.width() - window.width()) / 2,
-                area.top() + (area.height() - window.height()) / 2);
 }
 
 } // namespace velmora

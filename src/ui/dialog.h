@@ -10,8 +10,31 @@
 
 namespace velmora {
 
-// The window at its size hint, centred on its screen.
-void centreOnScreen(QWidget& window);
+// Where a window of the given outer size stands on the given screen area.
+using Placement = QPoint (*)(const QRect& screen, const QSize& window);
+// Centred on the screen.
+QPoint centredOnScreen(const QRect& screen, const QSize& window);
+// Moves the window, by its outer frame, to where the placement puts it on its screen.
+void placeOnScreen(QWidget& window, Placement placement);
+
+// The size and place of a window with a fixed border. It takes the size its contents ask for,
+// and at least its designed size. Its place is taken when it loads, and once more when it is
+// first shown: only then are the sizes of its controls final. After that it stays where the
+// operator puts it.
+class WindowGeometry {
+public:
+    void setDesignedSize(QSize size) { designed_ = size; }
+    void place(QWidget& window, Placement placement);
+    // To be called from the window's event(), after the window has handled the event.
+    void handle(QWidget& window, const QEvent& event);
+
+private:
+    void fixSize(QWidget& window) const;
+
+    QSize designed_;
+    Placement placement_ = nullptr;
+    bool shown_ = false;
+};
 
 class Dialog : public QWidget, public ManagedWindow {
 public:
@@ -22,16 +45,19 @@ public:
     const char* windowName() const { return name_; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // The border is fixed: the window always takes the size its contents ask for.
-    void showEvent(QShowEvent* event) override;
+    // The size the window is designed at: it takes it and grows only where its contents need more.
+    void setDesignedSize(QSize size) { geometry_.setDesignedSize(size); }
+    void placeOnScreen(Placement placement) { geometry_.place(*this, placement); }
     // Centred on the screen, as every dialog places itself when it loads.
-    void centreOnScreen() { velmora::centreOnScreen(*this); }
+    void centreOnScreen() { placeOnScreen(&centredOnScreen); }
 
     WindowRegistry& windows_;
 
 private:
     const char* name_;
+    WindowGeometry geometry_;
 };
 
 } // namespace velmora

@@ -58,7 +58,6 @@ RandomSetting::RandomSetting(AppContext& context)
         buttons->addWidget(b);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(option1_, &QRadioButton::toggled, this, &RandomSetting::switchChanged);
     connect(command1_, &QPushButton::clicked, this,

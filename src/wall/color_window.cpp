@@ -5,8 +5,6 @@
 #include "unit_numbering.h"
 #include "wall_grid.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -25,6 +23,13 @@ const QString kMarker = QStringLiteral("***");
 QString unitColourKey(int unit)
 {
     return QStringLiteral("PanelColor%1").arg(unit);
+}
+
+// A thirty-second of the free width from the left edge, centred from top to bottom.
+QPoint nearLeftEdge(const QRect& screen, const QSize& window)
+{
+    return {screen.left() + (screen.width() - window.width()) / 32,
+            screen.top() + (screen.height() - window.height()) / 2};
 }
 } // namespace
 
@@ -71,18 +76,12 @@ Color::Color(AppContext& context) : Dialog("Color", context.windows), context_(c
         layout->addWidget(swatch);
         connect(swatch, &ClickLabel::clicked, this, [this, i] { swatchClicked(i); });
     }
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(check1_, &QCheckBox::toggled, this, &Color::switchChanged);
 }
 
 void Color::load()
 {
-    ensurePolished();
-    adjustSize();
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 32, area.top() + (area.height() - height()) / 2);
-    }
+    placeOnScreen(&nearLeftEdge);
     for (ClickLabel* swatch : swatches_)
         swatch->setEnabled(check1_->isChecked());
 }

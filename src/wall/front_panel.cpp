@@ -137,6 +137,12 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
     modeLayout->addWidget(option2_, 1, 0);
     modeLayout->addWidget(modeLabels_[1], 1, 1);
     connect(option1_, &QRadioButton::clicked, this, &FrontPanel::singleScreenClicked);
+    // Tab stops at the selected option only. Qt settles this when one of them takes the focus,
+    // but not for a selection made in code (the start-up's, or one from a caption), so Tab
+    // would land on Option1 with Option2 selected, and Space would then select single-screen.
+    for (QRadioButton* option : {option1_, option2_})
+        connect(option, &QRadioButton::toggled, this, &FrontPanel::keepTabOnSelectedOption);
+    keepTabOnSelectedOption();
     connect(modeLabels_[0], &ClickLabel::clicked, this, &FrontPanel::singleLabelClicked);
     connect(modeLabels_[1], &ClickLabel::clicked, this, &FrontPanel::groupLabelClicked);
 
@@ -152,11 +158,21 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
+    // The tab control spans the window below the wall: each page sets its rows side by side,
+    // kRowsPerLine to a line, and its function buttons on a line below them.
+    constexpr int kRowsPerLine = 3;
     std::array<QGridLayout*, 5> pages{};
+    std::array<QHBoxLayout*, 5> buttonLines{};
+    std::array<int, 5> rowsOnPage{};
     for (int p = 0; p < 5; ++p) {
         auto* page = new QWidget(tabs_);
         page->setObjectName(QStringLiteral("SSTab1Page%1").arg(p));
-        pages[p] = new QGridLayout(page);
+        auto* pageLayout = new QVBoxLayout(page);
+        pages[p] = new QGridLayout;
+        buttonLines[p] = new QHBoxLayout;
+        pageLayout->addLayout(pages[p]);
+        pageLayout->addLayout(buttonLines[p]);
+        pageLayout->addStretch();
         tabs_->addTab(page, QString());
     }
     tabs_->setTabText(0, QStringLiteral("VIDEO/S-VIDEO/YPbPr/HDMI"));
@@ -165,8 +181,10 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
     const QIcon& left = arrowIcons().left;
     const QIcon& right = arrowIcons().right;
     for (int k = 0; k < static_cast<int>(kRows.size()); ++k) {
-        QGridLayout* page = pages[kRows[k].page];
-        const int line = page->rowCount();
+        const int p = kRows[k].page;
+        QGridLayout* page = pages[p];
+        const int line = rowsOnPage[p] / kRowsPerLine;
+        const int column = 3 * (rowsOnPage[p]++ % kRowsPerLine);
         rowLabels_[k] = new QLabel(this);
         rowLabels_[k]->setObjectName(indexedName("Label1", k));
         auto* down = new QPushButton(left, QString(), this);
@@ -175,23 +193,23 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
         up->setObjectName(indexedName("Command2", k));
         down->setFixedWidth(48);
         up->setFixedWidth(48);
-        page->addWidget(rowLabels_[k], line, 0);
-        page->addWidget(down, line, 1);
-        page->addWidget(up, line, 2);
+        page->addWidget(rowLabels_[k], line, column);
+        page->addWidget(down, line, column + 1);
+        page->addWidget(up, line, column + 2);
         const std::uint8_t code = kRows[k].code;
         connect(down, &QPushButton::clicked, this, [this, code] { link_.SendWallCommand(code, 0); });
         connect(up, &QPushButton::clicked, this, [this, code] { link_.SendWallCommand(code, 1); });
     }
     for (int i = 0; i < static_cast<int>(kFunctions.size()); ++i) {
-        QGridLayout* page = pages[kFunctions[i].page];
         functionButtons_[i] = new QPushButton(this);
         functionButtons_[i]->setObjectName(indexedName("Command6", i));
-        page->addWidget(functionButtons_[i], page->rowCount(), 0, 1, 3);
+        buttonLines[kFunctions[i].page]->addWidget(functionButtons_[i]);
         connect(functionButtons_[i], &QPushButton::clicked, this, [this, i] { functionClicked(i); });
     }
-    for (auto* page : pages) {
-        page->setRowStretch(page->rowCount(), 1);
-        page->setColumnStretch(3, 1);
+    for (int p = 0; p < 5; ++p) {
+        // Rows and buttons keep to the left of the page.
+        pages[p]->setColumnStretch(3 * kRowsPerLine, 1);
+        buttonLines[p]->addStretch();
     }
 
     layout->setContentsMargins(0, 0, 0, 0);
@@ -237,6 +255,12 @@ void FrontPanel::functionClicked(int i)
         return;
     }
     link_.SendWallCommand(f.code, 0x01);
+}
+
+void FrontPanel::keepTabOnSelectedOption()
+{
+    for (QRadioButton* option : {option1_, option2_})
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void FrontPanel::singleScreenClicked()

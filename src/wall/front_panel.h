@@ -67,6 +67,7 @@ public:
 private:
     void sourceClicked(int i);
     void functionClicked(int i);
+    void keepTabOnSelectedOption();
     void singleScreenClicked();
     void singleLabelClicked();
     void groupLabelClicked();

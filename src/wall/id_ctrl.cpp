@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -142,6 +145,18 @@ IDctrl::IDctrl(AppContext& context) : Dialog("IDctrl", context.windows), context
         connect(keys_[i], &QPushButton::clicked, this, [this, i] { keyClicked(i); });
     }
     layout->addWidget(frame2_);
+
+    // Tab follows the screen: the entries as they stand, then the keys row by row.
+    std::vector<QWidget*> order{option1_, entries_[0], option2_, entries_[1], entries_[2]};
+    std::array<int, kIdKeyCount> keyOrder{};
+    std::iota(keyOrder.begin(), keyOrder.end(), 0);
+    std::sort(keyOrder.begin(), keyOrder.end(), [](int a, int b) {
+        return std::pair(kIdKeys[a].row, kIdKeys[a].column) < std::pair(kIdKeys[b].row, kIdKeys[b].column);
+    });
+    for (int i : keyOrder)
+        order.push_back(keys_[i]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void IDctrl::load()

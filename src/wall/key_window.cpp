@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -81,6 +83,12 @@ void Key::applyTexts(const UiText& t)
     for (int i = 0; i < kRemoteKeyCount; ++i)
         if (kRemoteKeys[i].caption)
             keys_[i]->setText(t.*kRemoteKeys[i].caption);
+    // One size for every key: a caption in Chinese stands taller than a digit.
+    int tallest = 0;
+    for (QPushButton* key : keys_)
+        tallest = std::max(tallest, key->sizeHint().height());
+    for (QPushButton* key : keys_)
+        key->setMinimumHeight(tallest);
 }
 
 void Key::keyClicked(int key)

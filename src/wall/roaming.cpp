@@ -58,7 +58,6 @@ constexpr std::array<StepRow, 4> kStepRows{{
 Roaming::Roaming(AppContext& context) : Dialog("Roaming", context.windows), context_(context)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     area_ = new RoamArea(this);
     layout->addWidget(area_);

@@ -83,7 +83,7 @@ About::About(AppContext& context) : Dialog("About", context.windows), context_(c
     for (QWidget* w :
          {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(label1_), static_cast<QWidget*>(label3_)})
         w->installEventFilter(this);
-    setMinimumSize(320, 140);
+    setDesignedSize(QSize(320, 140));
 }
 
 void About::load()

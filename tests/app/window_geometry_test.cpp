@@ -1,0 +1,144 @@
+#include "support/program_fixture.h"
+
+#include "ui/twips.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace velmora::testing {
+namespace {
+
+constexpr const char* kEnglish = "[Language Setting]\r\nLanguage=English\r\n";
+
+class WindowSizeAndPlace : public ProgramFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    Main& startInLanguage()
+    {
+        if (*GetParam())
+            writeConfig(GetParam());
+        Main& main = start();
+        QCoreApplication::processEvents();
+        return main;
+    }
+    static QRect screenOf(const QWidget* w) { return w->screen()->geometry(); }
+    // How far the window's outer frame stands from the place that centres it on its screen.
+    static QPoint offCentre(const QWidget* w)
+    {
+        const QRect frame = w->frameGeometry(), screen = screenOf(w);
+        return frame.topLeft() - QPoint(screen.left() + (screen.width() - frame.width()) / 2,
+                                        screen.top() + (screen.height() - frame.height()) / 2);
+    }
+    QWidget* shown(const char* name)
+    {
+        program->windows.showWindow(name);
+        QCoreApplication::processEvents();
+        return window(name);
+    }
+};
+
+// Within a few per cent of its designed size, in twips.
+::testing::AssertionResult nearDesigned(QSize size, int widthTwips, int heightTwips)
+{
+    const double w = twips(widthTwips), h = twips(heightTwips);
+    if (std::abs(size.width() - w) <= 0.03 * w && std::abs(size.height() - h) <= 0.03 * h)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << size.width() << " x " << size.height() << " against " << w << " x " << h;
+}
+
+TEST_P(WindowSizeAndPlace, MainHasItsDesignedSizeWithEveryControlAtFullSize)
+{
+    Main& main = startInLanguage();
+    EXPECT_TRUE(nearDesigned(main.frameGeometry().size(), 11700, 9375));
+    auto* tabs = main.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    const QRect inside = main.rect();
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (QWidget* w : main.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)))
+                continue;
+            const std::string what = w->objectName().toStdString() + " on page " + std::to_string(page);
+            const QRect at(w->mapTo(&main, QPoint()), w->size());
+            EXPECT_TRUE(inside.contains(at)) << what;
+            // Captions are readable: no control gets less than it asks for.
+            if (w->objectName() != QLatin1String("Label2")) {
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << what;
+                EXPECT_GE(w->height(), w->sizeHint().height()) << what;
+            }
+        }
+    }
+}
+
+TEST_P(WindowSizeAndPlace, ALongTitleLeavesMainAsItIs)
+{
+    Main& main = startInLanguage();
+    const QRect before = main.frameGeometry();
+    main.showTitle(QStringLiteral("Velmora ").repeated(11) + QStringLiteral("Wall")); // 92 characters
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.frameGeometry(), before);
+    EXPECT_EQ(offCentre(&main), QPoint());
+}
+
+TEST_P(WindowSizeAndPlace, EveryDialogOpensCentredTheColourWindowNearTheLeftEdge)
+{
+    startInLanguage();
+    for (std::string_view name : kWindowOrder) {
+        if (name == "Main")
+            continue;
+        QWidget* w = shown(std::string(name).c_str());
+        ASSERT_NE(w, nullptr) << name;
+        const QRect frame = w->frameGeometry(), screen = screenOf(w);
+        if (name == "Color") {
+            EXPECT_EQ(frame.left(), screen.left() + (screen.width() - frame.width()) / 32);
+            EXPECT_EQ(offCentre(w).y(), 0);
+        } else if (screen.contains(QRect(screen.topLeft(), frame.size()))) {
+            // (The window system keeps part of a window wider than the screen on it.)
+            EXPECT_EQ(offCentre(w), QPoint()) << name;
+        }
+    }
+}
+
+TEST_P(WindowSizeAndPlace, DialogsTakeTheirDesignedSizeGrowingOnlyForTheirContents)
+{
+    struct Designed {
+        const char* window;
+        int width, height; // twips
+    };
+    const Designed designed[] = {
+        {"Matrix", 10815, 5610},      {"MatrixIO", 3765, 2100},        {"MatrixInName", 4245, 2775},
+        {"MatrixSource", 4875, 2370}, {"MatrixSourcePIP", 4875, 2370}, {"Mode", 4125, 4995},
+    };
+    startInLanguage();
+    for (const Designed& d : designed) {
+        QWidget* w = shown(d.window);
+        ASSERT_NE(w, nullptr) << d.window;
+        const QSize wanted = QSize(twips(d.width), twips(d.height)).expandedTo(w->layout()->totalSizeHint());
+        EXPECT_EQ(w->size(), wanted) << d.window;
+    }
+}
+
+TEST_P(WindowSizeAndPlace, ADialogShownAgainStaysWhereTheOperatorPutIt)
+{
+    startInLanguage();
+    QWidget* matrix = shown("Matrix");
+    ASSERT_NE(matrix, nullptr);
+    matrix->move(matrix->pos() + QPoint(40, 30));
+    const QPoint moved = matrix->pos();
+    clickIn("Matrix", QStringLiteral("Command4")); // Cancel hides it
+    ASSERT_FALSE(matrix->isVisible());
+    EXPECT_EQ(shown("Matrix"), matrix);
+    EXPECT_EQ(matrix->pos(), moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowSizeAndPlace, ::testing::Values("", kEnglish),
+                         [](const auto& info) { return std::string(*info.param ? "English" : "Chinese"); });
+
+} // namespace
+} // namespace velmora::testing
