@@ -201,10 +201,22 @@ FileReading& currentReading(FileReading& r, const QString& path)
     return r;
 }
 
-void wroteReading(FileReading& r, const QString& path, std::string bytes)
+void FileReading::replaceBytes(std::string fresh, const ProfileIndex::Edit& edit)
 {
-    r.bytes = std::move(bytes);
-    r.dropIndex();
+    fresh.swap(bytes); // the old bytes stay until the index has moved onto the new ones
+    const std::string_view text(bytes);
+    if (index_ && !index_->edited(text.substr(profileBomLength(text)), edit))
+        index_.reset();
+}
+
+void wroteReading(FileReading& r, const QString& path, std::string bytes, const ProfileIndex::Edit& edit)
+{
+    if (r.result == FileReading::Result::Read)
+        r.replaceBytes(std::move(bytes), edit);
+    else {
+        r.bytes = std::move(bytes);
+        r.dropIndex();
+    }
     r.result = FileReading::Result::Read;
     // Just written, so its times cannot tell a change made right after: later steps read it again.
     r.stamp = statPath(path).value_or(FileStamp{});

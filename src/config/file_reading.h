@@ -38,6 +38,8 @@ struct FileReading {
     const ProfileIndex& index();
     // The bytes changed: the lines are sorted out again when next asked for.
     void dropIndex() { index_.reset(); }
+    // The bytes became bytes by the edit: the index follows it where it can.
+    void replaceBytes(std::string bytes, const ProfileIndex::Edit& edit);
 
     // How far the reading may serve.
     bool valid = false;
@@ -53,8 +55,9 @@ private:
 // The reading of the file at path that this read may use, reading the file into r when it must.
 // A write through another store of the program also makes it read again.
 FileReading& currentReading(FileReading& r, const QString& path);
-// This program wrote bytes to the file: they are what the next reads through r see.
-void wroteReading(FileReading& r, const QString& path, std::string bytes);
+// This program wrote bytes to the file, made from what r held by the edit: they are what the next
+// reads through r see.
+void wroteReading(FileReading& r, const QString& path, std::string bytes, const ProfileIndex::Edit& edit);
 // What the file holds is unknown (a write failed midway): the next read reads it.
 void forgetReading(FileReading& r);
 

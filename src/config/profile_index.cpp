@@ -123,11 +123,93 @@ const ProfileIndex::KeyLine* ProfileIndex::key(const Section& section, std::stri
                     [&](std::string_view line, std::size_t from, std::size_t to) {
                         std::string_view k, v;
                         if (profileKeyLine(line, k, v))
-                            section.keys->try_emplace(foldedName(k), KeyLine{from, to, v});
+                            section.keys->try_emplace(
+                                foldedName(k), KeyLine{from, to, static_cast<std::size_t>(v.data() - text_.data()),
+                                                       v.size()});
                     });
     }
     const auto it = section.keys->find(foldedName(name));
     return it == section.keys->end() ? nullptr : &it->second;
+}
+
+bool ProfileIndex::edited(std::string_view text, const Edit& edit)
+{
+    const std::size_t at = edit.at, size = edit.added.size();
+    if (at + edit.removed > text_.size() || text.size() != text_.size() - edit.removed + size)
+        return false;
+    // Whole lines only: what stands before the edit ends with its break, and so does what is added.
+    if ((at > 0 && text_[at - 1] != '\n') || size == 0 || edit.added.back() != '\n')
+        return false;
+    std::string_view lines = text.substr(at, size), header, name, k, v;
+    const bool newSection = !edit.section;
+    if (newSection) {
+        if (at != text_.size() || edit.removed > 0)
+            return false;
+        const std::size_t nl = lines.find('\n');
+        if (!profileSectionName(lines.substr(0, nl), name))
+            return false;
+        header = lines.substr(0, nl + 1);
+        lines.remove_prefix(nl + 1);
+    }
+    // One key line is left; a line that reads as a section line would start a section of its own.
+    std::string_view ignored;
+    if (lines.find('\n') != lines.size() - 1)
+        return false;
+    lines.remove_suffix(1);
+    if (profileSectionName(lines, ignored) || !profileKeyLine(lines, k, v))
+        return false;
+    const std::size_t keyFrom = at + header.size();
+    const KeyLine line{keyFrom, at + size, static_cast<std::size_t>(v.data() - text.data()), v.size()};
+
+    Section* in = nullptr;
+    if (!newSection) {
+        const auto it = sections_.find(foldedName(edit.sectionName));
+        if (it == sections_.end() || &it->second != edit.section)
+            return false;
+        in = &it->second;
+        if (edit.removed == 0 ? at != in->lastLineEnd : !edit.line)
+            return false;
+    }
+    // Everything after the removed bytes moves by the difference; what stands exactly at an insertion
+    // point stays before it, except the end of the section the line is added to.
+    const std::size_t after = at + edit.removed;
+    const auto moved = [&](std::size_t& o) {
+        if (edit.removed > 0 ? o >= after : o > at)
+            o = o - edit.removed + size;
+    };
+    for (auto& [sectionName, section] : sections_) {
+        if (&section == in && edit.removed == 0) {
+            section.bodyTo = section.bodyTo == at ? at + size : section.bodyTo + size;
+            section.lastLineEnd = at + size;
+        } else {
+            moved(section.bodyFrom);
+            moved(section.bodyTo);
+            moved(section.lastLineEnd);
+        }
+        if (!section.keys)
+            continue;
+        for (auto& [keyName, keyLine] : *section.keys) {
+            if (&keyLine == edit.line)
+                continue;
+            moved(keyLine.from);
+            moved(keyLine.to);
+            moved(keyLine.valueFrom);
+        }
+    }
+    text_ = text;
+    if (newSection) {
+        // A second section of a name already there is never read.
+        const auto [it, isNew] = sections_.try_emplace(foldedName(name));
+        if (isNew) {
+            it->second.bodyFrom = keyFrom;
+            it->second.bodyTo = it->second.lastLineEnd = line.to;
+        }
+    } else if (edit.line) {
+        *const_cast<KeyLine*>(edit.line) = line;
+    } else if (in->keys) {
+        in->keys->try_emplace(foldedName(k), line);
+    }
+    return true;
 }
 
 } // namespace velmora

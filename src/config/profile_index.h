@@ -35,9 +35,20 @@ class ProfileIndex {
 public:
     // Offsets count from the start of the text (after any byte-order mark).
     struct KeyLine {
-        std::size_t from = 0;   // start of the line
-        std::size_t to = 0;     // after the line, its break included
-        std::string_view value; // trimmed, quotes still on
+        std::size_t from = 0; // start of the line
+        std::size_t to = 0;   // after the line, its break included
+        std::size_t valueFrom = 0, valueSize = 0; // trimmed, quotes still on
+    };
+    struct Section;
+    // One change of the writer's: removed bytes at `at` replaced by `added`, which is a key line that
+    // replaces `line` of `section`, or is added at the end of `section`, or, with no section, a
+    // section line and a key line added at the end of the text.
+    struct Edit {
+        std::size_t at = 0, removed = 0;
+        std::string_view added;
+        std::string_view sectionName;
+        const Section* section = nullptr;
+        const KeyLine* line = nullptr;
     };
     struct Section {
         std::size_t bodyFrom = 0;    // after the section's own line
@@ -57,6 +68,11 @@ public:
     const Section* section(std::string_view name) const;
     // The first line of that key inside the section, or null.
     const KeyLine* key(const Section& section, std::string_view name) const;
+    std::string_view value(const KeyLine& line) const { return text_.substr(line.valueFrom, line.valueSize); }
+
+    // The text became text by the edit. Moves what the edit moved so the index stays what a new one
+    // over text would be; false when it cannot tell (then build a new one).
+    bool edited(std::string_view text, const Edit& edit);
 
 private:
     std::string_view text_;

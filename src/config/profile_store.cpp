@@ -134,7 +134,7 @@ bool findProfileValue(std::string_view file, std::string_view section, std::stri
     const ProfileIndex::KeyLine* k = s ? index.key(*s, key) : nullptr;
     if (!k)
         return false;
-    value = unquoted(k->value);
+    value = unquoted(index.value(*k));
     return true;
 }
 
@@ -158,7 +158,7 @@ QString ProfileStore::ReadIni(const QString& section, const QString& key, const 
     const ProfileIndex::KeyLine* line = found ? index.key(*found, utf8View(k)) : nullptr;
     if (!line)
         return defaultValue;
-    return decodeProfileValue(unquoted(line->value));
+    return decodeProfileValue(unquoted(index.value(*line)));
 }
 
 void ProfileStore::WriteIni(const QString& section, const QString& key, const QString& value)
@@ -179,27 +179,24 @@ void ProfileStore::WriteIni(const QString& section, const QString& key, const QS
         v = '"' + v + '"';
     const std::string eol = file.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     const std::string keyText = k + "=" + v;
-    auto ensureLineEnd = [&](std::size_t at) {
-        // A last line without its break gets one before anything is added after it.
-        if (at > 0 && at == file.size() && file.back() != '\n') {
-            file += eol;
-            return file.size();
-        }
-        return at;
-    };
-
     const ProfileIndex& index = reading.index();
     const ProfileIndex::Section* found = index.section(s);
     const ProfileIndex::KeyLine* line = found ? index.key(*found, k) : nullptr;
+    ProfileIndex::Edit edit{line ? line->from : found ? found->lastLineEnd : file.size(), 0, {}, s, found, line};
+    std::string added;
     if (line) {
         const bool hadBreak = line->to > line->from && file[line->to - 1] == '\n';
-        file.replace(line->from, line->to - line->from, keyText + (hadBreak ? eol : ""));
-    } else if (found) {
-        file.insert(ensureLineEnd(found->lastLineEnd), keyText + eol);
+        added = keyText + (hadBreak ? eol : "");
+        edit.removed = line->to - line->from;
+        file.replace(line->from, edit.removed, added);
     } else {
-        ensureLineEnd(file.size());
-        file += "[" + s + "]" + eol + keyText + eol;
+        // A last line without its break gets one before anything is added after it.
+        if (edit.at > 0 && edit.at == file.size() && file.back() != '\n')
+            added = eol;
+        added += found ? keyText + eol : "[" + s + "]" + eol + keyText + eol;
+        file.insert(edit.at, added);
     }
+    edit.added = added;
     file.insert(0, before.substr(0, bom));
 
     QSaveFile out(path_);
@@ -216,7 +213,7 @@ void ProfileStore::WriteIni(const QString& section, const QString& key, const QS
         forgetReading(*reading_);
         return;
     }
-    wroteReading(*reading_, path_, std::move(file));
+    wroteReading(*reading_, path_, std::move(file), edit);
 }
 
 } // namespace velmora

@@ -11,6 +11,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -347,6 +349,45 @@ TEST_F(ProfileStoreTest, TextInTheChineseCodePageReadsAsItsCharacters)
     // What the program writes stays UTF-8.
     store.WriteIni("Setting", "Title", QStringLiteral("视频墙"));
     EXPECT_TRUE(contents().contains(QStringLiteral("Title=视频墙\n").toUtf8()));
+}
+
+// Writes move the shared reading's sorted-out lines along instead of sorting the file out again;
+// after any run of writes every read must give what a fresh look at the file gives.
+TEST_F(ProfileStoreTest, ReadsAfterWritesAgreeWithAFreshLookAtTheFile)
+{
+    const QString sections[] = {"A", "a", " A", "B", "[", "A]", "", "Setting", "x=y"};
+    const QString keys[] = {"x", "X", " x", "y", "=", "[z", "", "k=v", "Hnumber"};
+    const QString values[] = {"1", " padded ", "\"q\"", "", QString(300, 'v'), "a=b", "[c]"};
+    const QByteArray starts[] = {"",
+                                 "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n",
+                                 "[A]\nx=1",
+                                 "\xEF\xBB\xBF[a]\nX=1\n[A]\nx=2\n\n\n",
+                                 "[A]\n\rx=1\n\r[B]\n\r",
+                                 "x=0\n[B]\n[A]\ny=1\n[B]\nz=2\n"};
+    std::mt19937 random(7);
+    auto pick = [&](const auto& list) { return list[random() % std::size(list)]; };
+    for (const QByteArray& start : starts) {
+        write(start);
+        for (int i = 0; i < 150; ++i) {
+            store.WriteIni(pick(sections), pick(keys), pick(values));
+            const QByteArray file = contents();
+            for (const QString& section : sections) {
+                for (const QString& key : keys) {
+                    const QByteArray s8 = section.toUtf8(), k8 = key.toUtf8();
+                    std::string_view found;
+                    const QString fresh =
+                        findProfileValue(std::string_view(file.constData(), file.size()),
+                                         std::string_view(s8.constData(), s8.size()),
+                                         std::string_view(k8.constData(), k8.size()), found)
+                            ? decodeProfileValue(found)
+                            : QStringLiteral("<none>");
+                    ASSERT_EQ(store.ReadIni(section, key, "<none>"), fresh)
+                        << "[" << section.toStdString() << "] " << key.toStdString() << " after write " << i
+                        << " from " << start.toStdString();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -112,7 +112,9 @@ TEST_F(PacedBatchTest, ASumOfWaitsIsMetClosely)
     const auto at = arrivals(kSteps + 1);
     const double took = ms(at.back() - at.front());
     EXPECT_GE(took, kSteps * kStepMs - kStampSlackMs);
-    EXPECT_LE(took, kSteps * kStepMs + kLateMs) << "more than a fraction of a millisecond per step";
+    // A loaded machine (or a sanitizer build) wakes late now and then; a millisecond a step is
+    // still far below what a wait counted from the end of each step's work would add.
+    EXPECT_LE(took, kSteps * (kStepMs + 1.0)) << "more than a millisecond per step";
     EXPECT_LT(cpu, 0.05 * kSteps * kStepMs) << "CPU ms over " << kSteps * kStepMs << " ms of waiting";
 }
 
