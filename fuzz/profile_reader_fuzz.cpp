@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the profile reader as a config.ini: lookups and the value cut must
 // never crash, whatever the file holds.
 
+#include "config/profile_index.h"
 #include "config/profile_store.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,36 @@
 #include <cstdint>
 #include <string_view>
 
+namespace {
+
+// The plain reading of the format, line by line, to hold the index against: the first section of
+// the name, then the first key line of the name in it, up to the next section line.
+bool referenceValue(std::string_view file, std::string_view section, std::string_view key, std::string_view& value)
+{
+    file.remove_prefix(velmora::profileBomLength(file));
+    bool inSection = false, seen = false;
+    while (!file.empty()) {
+        const std::size_t nl = file.find('\n');
+        const std::string_view line = file.substr(0, nl);
+        file.remove_prefix(nl == std::string_view::npos ? file.size() : nl + 1);
+        std::string_view name, k, v;
+        if (velmora::profileSectionName(line, name)) {
+            if (inSection)
+                return false;
+            inSection = !seen && velmora::sameProfileName(name, section);
+            seen = seen || inSection;
+            continue;
+        }
+        if (inSection && velmora::profileKeyLine(line, k, v) && velmora::sameProfileName(k, key)) {
+            value = v.size() >= 2 && v.front() == '"' && v.back() == '"' ? v.substr(1, v.size() - 2) : v;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
@@ -20,8 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr std::string_view kKeys[] = {"Hnumber", "Title", "", "=", "UserMode1", "Language"};
     for (auto section : kSections) {
         for (auto key : kKeys) {
-            std::string_view value;
-            if (velmora::findProfileValue(file, section, key, value)) {
+            std::string_view value, expected;
+            const bool found = velmora::findProfileValue(file, section, key, value);
+            if (found != referenceValue(file, section, key, expected) || (found && value != expected))
+                __builtin_trap();
+            if (found) {
                 const std::string_view cut = velmora::cutToValueLimit(value);
                 if (cut.size() > static_cast<std::size_t>(velmora::kMaxValueBytes) ||
                     cut.data() != value.data())
