@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -71,8 +72,13 @@ public:
             pollfd p[2] = {{master_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
             while (::poll(p, 2, -1) > 0 && !(p[1].revents & POLLIN)) {
                 const ssize_t n = (p[0].revents & POLLIN) ? ::read(master_, buf, sizeof buf) : 0;
-                if (n > 0)
+                if (n > 0) {
+                    const long at = nowNs();
+                    if (bytes_ == 0)
+                        firstNs_ = at;
+                    lastNs_ = at;
                     bytes_ += n;
+                }
             }
         });
     }
@@ -88,10 +94,20 @@ public:
         qunsetenv(("VELMORA_COM" + std::to_string(port_)).c_str());
     }
     long bytes() const { return bytes_; }
+    // Milliseconds from the first bytes that arrived to the last.
+    double spanMs() const { return static_cast<double>(lastNs_ - firstNs_) / 1e6; }
     void clear() { bytes_ = 0; }
 
 private:
+    static long nowNs()
+    {
+        return static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+    }
+
     int port_;
+    std::atomic<long> firstNs_{0}, lastNs_{0};
     int master_ = -1, keeper_ = -1;
     int stop_[2] = {-1, -1};
     std::atomic<long> bytes_{0};

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -55,7 +56,7 @@ void BM_RouteWholeWall(benchmark::State& state)
     program.start();
     DelayMs(clock, 200); // the main window's first paint is not part of the batch
     const int units = side * side;
-    double wallMs = 0, cpuMs = 0, threadMs = 0;
+    double wallMs = 0, cpuMs = 0, threadMs = 0, frameMs = 0;
     for (auto _ : state) {
         program.state.selection = UnitSelection{1, 1, side, side};
         auto* ok = program.windows.ensure("MatrixSource")->widget()->findChild<QPushButton*>("Command1");
@@ -65,6 +66,9 @@ void BM_RouteWholeWall(benchmark::State& state)
         threadMs += 1000.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0cpu);
         cpuMs += 1000.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - c0);
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        // From the wall frame to the last switching frame, as they reached the line's far end.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // every frame is on the line by now
+        frameMs += wall.spanMs();
         wall.clear();
     }
     const double n = static_cast<double>(state.iterations());
@@ -72,6 +76,7 @@ void BM_RouteWholeWall(benchmark::State& state)
     state.counters["wall_ms"] = wallMs / n;
     state.counters["specified_ms"] = specified;
     state.counters["over_pct"] = 100.0 * (wallMs / n - specified) / specified;
+    state.counters["frames_over_pct"] = 100.0 * (frameMs / n - specified) / specified;
     state.counters["cpu_pct"] = 100.0 * cpuMs / wallMs;
     state.counters["ui_thread_cpu_pct"] = 100.0 * threadMs / wallMs;
 }

@@ -106,15 +106,27 @@ std::optional<bool> sleepInEventLoopUntil(SteadyTime deadline)
 } // namespace
 #endif
 
+namespace {
+constexpr std::chrono::microseconds kMostAimedEarly{250};
+}
+
 bool waitUntil(SteadyTime deadline)
 {
     using namespace std::chrono;
     for (auto left = deadline - steady_clock::now(); left > nanoseconds::zero();
          left = deadline - steady_clock::now()) {
 #ifdef Q_OS_LINUX
-        if (const std::optional<bool> fired = sleepInEventLoopUntil(deadline)) {
+        // The kernel's wakeups come late by a fairly steady amount (more on a virtual machine); aim
+        // that much early, within limits, and take the last stretch with the CPU awake.
+        thread_local nanoseconds lateness{};
+        const SteadyTime aim = deadline - std::min<nanoseconds>(lateness, kMostAimedEarly);
+        if (const std::optional<bool> fired = sleepInEventLoopUntil(aim)) {
             if (!*fired)
                 return false;
+            const nanoseconds late = std::max(steady_clock::now() - aim, nanoseconds::zero());
+            lateness = (lateness * 7 + late) / 8;
+            while (steady_clock::now() < deadline)
+                std::this_thread::yield();
             continue;
         }
 #endif
