@@ -1,8 +1,8 @@
 #pragma once
 
-// The arrows of the step buttons (one step down, one step up). The style builds an icon anew at
-// every request, searching the icon theme and reading its images, over half a millisecond each,
-// so the windows share one pair made by the application's style.
+// The arrows of the step buttons (one step down, one step up). They are drawn here once and shared:
+// the style's standard arrows search the icon theme and read image files at every request, which
+// made them a large part of the start-up.
 
 #include <QIcon>
 

@@ -1,5 +1,6 @@
 #include "support/program_fixture.h"
 #include "support/pty_peer.h"
+#include "ui/arrow_icons.h"
 #include "wall/wall_grid.h"
 
 #include <QAction>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 
 namespace velmora::testing {
@@ -121,15 +121,28 @@ TEST_F(Startup, UnknownLanguageStillCaptionsEverything)
     EXPECT_EQ(messages.messages.at(0).title, QStringLiteral("错误"));
 }
 
-// Every step button of the main window and of the dialogs that start-up creates shows the style's
-// arrow for its direction: Command1(i) one step down (left), Command2(i) one step up (right).
-TEST_F(Startup, StepButtonsCarryTheStylesArrows)
+// Which way an arrow points: away from the half that holds its base, the larger part of it.
+int pointsTo(const QImage& image)
+{
+    int leftHalf = 0;
+    int rightHalf = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ++(x < image.width() / 2 ? leftHalf : rightHalf);
+    return leftHalf < rightHalf ? -1 : leftHalf > rightHalf ? 1 : 0;
+}
+
+// Every step button of the main window and of the dialogs that start-up creates shows the arrow of
+// its direction: Command1(i) one step down (pointing left), Command2(i) one step up (pointing right).
+TEST_F(Startup, StepButtonsCarryTheirArrows)
 {
     start();
-    QStyle* style = QApplication::style();
-    const QImage left = style->standardIcon(QStyle::SP_ArrowLeft).pixmap(16).toImage();
-    const QImage right = style->standardIcon(QStyle::SP_ArrowRight).pixmap(16).toImage();
-    ASSERT_NE(left, right);
+    const QImage left = arrowIcons().left.pixmap(16).toImage();
+    const QImage right = arrowIcons().right.pixmap(16).toImage();
+    EXPECT_EQ(pointsTo(left), -1);
+    EXPECT_EQ(pointsTo(right), 1);
+    EXPECT_EQ(left, right.mirrored(true, false));
     const struct {
         const char* window;
         int rows;
