@@ -209,17 +209,13 @@ void FileReading::replaceBytes(std::string fresh, const ProfileIndex::Edit& edit
         index_.reset();
 }
 
-void wroteReading(FileReading& r, const QString& path, std::string bytes, const ProfileIndex::Edit& edit)
+void wroteReading(FileReading& r, std::string bytes, const ProfileIndex::Edit& edit)
 {
-    if (r.result == FileReading::Result::Read)
-        r.replaceBytes(std::move(bytes), edit);
-    else {
-        r.bytes = std::move(bytes);
-        r.dropIndex();
-    }
+    r.replaceBytes(std::move(bytes), edit);
     r.result = FileReading::Result::Read;
-    // Just written, so its times cannot tell a change made right after: later steps read it again.
-    r.stamp = statPath(path).value_or(FileStamp{});
+    // Just written, so its times cannot tell a change made right after: later steps read it again,
+    // and its stamp is never asked for.
+    r.stamp = {};
     r.stampTrusted = false;
     r.valid = true;
     r.turn = eventLoopTurn();

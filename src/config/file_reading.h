@@ -57,7 +57,7 @@ private:
 FileReading& currentReading(FileReading& r, const QString& path);
 // This program wrote bytes to the file, made from what r held by the edit: they are what the next
 // reads through r see.
-void wroteReading(FileReading& r, const QString& path, std::string bytes, const ProfileIndex::Edit& edit);
+void wroteReading(FileReading& r, std::string bytes, const ProfileIndex::Edit& edit);
 // What the file holds is unknown (a write failed midway): the next read reads it.
 void forgetReading(FileReading& r);
 

@@ -161,15 +161,10 @@ bool ProfileIndex::edited(std::string_view text, const Edit& edit)
     const std::size_t keyFrom = at + header.size();
     const KeyLine line{keyFrom, at + size, static_cast<std::size_t>(v.data() - text.data()), v.size()};
 
-    Section* in = nullptr;
-    if (!newSection) {
-        const auto it = sections_.find(foldedName(edit.sectionName));
-        if (it == sections_.end() || &it->second != edit.section)
-            return false;
-        in = &it->second;
-        if (edit.removed == 0 ? at != in->lastLineEnd : !edit.line)
-            return false;
-    }
+    // The section is one of this index's own, as the writer found it.
+    auto* in = const_cast<Section*>(edit.section);
+    if (in && (edit.removed == 0 ? at != in->lastLineEnd : !edit.line))
+        return false;
     // Everything after the removed bytes moves by the difference; what stands exactly at an insertion
     // point stays before it, except the end of the section the line is added to.
     const std::size_t after = at + edit.removed;
@@ -179,7 +174,7 @@ bool ProfileIndex::edited(std::string_view text, const Edit& edit)
     };
     for (auto& [sectionName, section] : sections_) {
         if (&section == in && edit.removed == 0) {
-            section.bodyTo = section.bodyTo == at ? at + size : section.bodyTo + size;
+            section.bodyTo += size;
             section.lastLineEnd = at + size;
         } else {
             moved(section.bodyFrom);

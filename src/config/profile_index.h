@@ -46,7 +46,6 @@ public:
     struct Edit {
         std::size_t at = 0, removed = 0;
         std::string_view added;
-        std::string_view sectionName;
         const Section* section = nullptr;
         const KeyLine* line = nullptr;
     };

@@ -168,11 +168,10 @@ void ProfileStore::WriteIni(const QString& section, const QString& key, const QS
     // writing it would replace everything in it by this one key.
     if (reading.result == FileReading::Result::Unreadable)
         return;
-    const std::string_view before = reading.bytes;
-    const std::size_t bom = profileBomLength(before);
-    // The byte-order mark stays in front; the lines are edited after it, at the offsets of the
-    // reading's index.
-    std::string file(before.substr(bom));
+    // The byte-order mark stays in front; the lines after it are edited at the offsets of the
+    // reading's index, which count from after the mark.
+    std::string file(reading.bytes);
+    const std::size_t bom = profileBomLength(file);
     const std::string s = oneLine(section), k = oneLine(key);
     std::string v = oneLine(value);
     if (needsQuotes(v))
@@ -182,22 +181,22 @@ void ProfileStore::WriteIni(const QString& section, const QString& key, const QS
     const ProfileIndex& index = reading.index();
     const ProfileIndex::Section* found = index.section(s);
     const ProfileIndex::KeyLine* line = found ? index.key(*found, k) : nullptr;
-    ProfileIndex::Edit edit{line ? line->from : found ? found->lastLineEnd : file.size(), 0, {}, s, found, line};
+    const std::size_t textSize = file.size() - bom;
+    ProfileIndex::Edit edit{line ? line->from : found ? found->lastLineEnd : textSize, 0, {}, found, line};
     std::string added;
     if (line) {
-        const bool hadBreak = line->to > line->from && file[line->to - 1] == '\n';
+        const bool hadBreak = line->to > line->from && file[bom + line->to - 1] == '\n';
         added = keyText + (hadBreak ? eol : "");
         edit.removed = line->to - line->from;
-        file.replace(line->from, edit.removed, added);
+        file.replace(bom + line->from, edit.removed, added);
     } else {
         // A last line without its break gets one before anything is added after it.
-        if (edit.at > 0 && edit.at == file.size() && file.back() != '\n')
+        if (edit.at > 0 && edit.at == textSize && file.back() != '\n')
             added = eol;
         added += found ? keyText + eol : "[" + s + "]" + eol + keyText + eol;
-        file.insert(edit.at, added);
+        file.insert(bom + edit.at, added);
     }
     edit.added = added;
-    file.insert(0, before.substr(0, bom));
 
     QSaveFile out(path_);
     // Where the folder takes no new file but config.ini itself is writable, write it in place.
@@ -213,7 +212,7 @@ void ProfileStore::WriteIni(const QString& section, const QString& key, const QS
         forgetReading(*reading_);
         return;
     }
-    wroteReading(*reading_, path_, std::move(file), edit);
+    wroteReading(*reading_, std::move(file), edit);
 }
 
 } // namespace velmora

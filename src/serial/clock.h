@@ -37,10 +37,11 @@ void DelayMs(const MsClock& clock, std::int32_t ms);
 using SteadyTime = std::chrono::steady_clock::time_point;
 
 // Returns once the steady clock has reached the deadline, never before it, handling interface
-// events meanwhile. The bulk is slept in the event loop and the last millisecond in a plain short
-// sleep, so the deadline is met to a fraction of a millisecond without spinning. A deadline already
-// passed returns at once without handling events. False when the event loop was ended from
-// outside (the program is ending). Needs the application object.
+// events meanwhile. The wait sleeps in the event loop: on Linux on a kernel timer aimed early by
+// the wakeups' usual lateness (a quarter of a millisecond at most), the rest awake; elsewhere on
+// the event loop's timer, the last millisecond in a plain short sleep. A deadline already passed
+// returns at once without handling events. False when the event loop was ended from outside (the
+// program is ending). Needs the application object.
 bool waitUntil(SteadyTime deadline);
 
 } // namespace velmora
