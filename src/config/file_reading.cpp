@@ -150,7 +150,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (event->spontaneous() || type == QEvent::Timer || type == QEvent::MetaCall || type == QEvent::SockAct)
+        if (event->spontaneous() || type == QEvent::Timer || type == QEvent::MetaCall ||
+            type == QEvent::SockAct)
             ++turnCount();
         return QObject::eventFilter(watched, event);
     }

@@ -26,7 +26,8 @@ template <typename Fn> void forEachLine(std::string_view text, std::size_t from,
     std::size_t pos = from;
     while (pos < to) {
         const void* nl = std::memchr(text.data() + pos, '\n', to - pos);
-        const std::size_t end = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text.data()) : to;
+        const std::size_t end =
+            nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text.data()) : to;
         const std::size_t next = nl ? end + 1 : end;
         fn(text.substr(pos, end - pos), pos, next);
         pos = next;
@@ -61,7 +62,8 @@ bool profileSectionName(std::string_view line, std::string_view& name)
     if (line.empty() || line.front() != '[')
         return false;
     const std::size_t close = line.find(']');
-    name = trimmedProfileText(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    name = trimmedProfileText(
+        line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     return true;
 }
 
@@ -119,14 +121,15 @@ const ProfileIndex::KeyLine* ProfileIndex::key(const Section& section, std::stri
 {
     if (!section.keys) {
         section.keys = std::make_unique<std::unordered_map<std::string, KeyLine>>();
-        forEachLine(text_, section.bodyFrom, section.bodyTo,
-                    [&](std::string_view line, std::size_t from, std::size_t to) {
-                        std::string_view k, v;
-                        if (profileKeyLine(line, k, v))
-                            section.keys->try_emplace(
-                                foldedName(k), KeyLine{from, to, static_cast<std::size_t>(v.data() - text_.data()),
-                                                       v.size()});
-                    });
+        forEachLine(
+            text_, section.bodyFrom, section.bodyTo,
+            [&](std::string_view line, std::size_t from, std::size_t to) {
+                std::string_view k, v;
+                if (profileKeyLine(line, k, v))
+                    section.keys->try_emplace(
+                        foldedName(k),
+                        KeyLine{from, to, static_cast<std::size_t>(v.data() - text_.data()), v.size()});
+            });
     }
     const auto it = section.keys->find(foldedName(name));
     return it == section.keys->end() ? nullptr : &it->second;

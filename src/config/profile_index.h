@@ -35,8 +35,8 @@ class ProfileIndex {
 public:
     // Offsets count from the start of the text (after any byte-order mark).
     struct KeyLine {
-        std::size_t from = 0; // start of the line
-        std::size_t to = 0;   // after the line, its break included
+        std::size_t from = 0;                     // start of the line
+        std::size_t to = 0;                       // after the line, its break included
         std::size_t valueFrom = 0, valueSize = 0; // trimmed, quotes still on
     };
     struct Section;

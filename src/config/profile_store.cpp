@@ -138,7 +138,9 @@ bool findProfileValue(std::string_view file, std::string_view section, std::stri
     return true;
 }
 
-ProfileStore::ProfileStore(QString path) : path_(std::move(path)), reading_(std::make_shared<FileReading>()) {}
+ProfileStore::ProfileStore(QString path) : path_(std::move(path)), reading_(std::make_shared<FileReading>())
+{
+}
 
 ProfileStore::~ProfileStore() = default;
 

@@ -3,8 +3,8 @@
 // config.ini in the Windows profile format: [section] lines and key=value lines.
 //
 // Section and key names match without regard to letter case, blanks around names and values are
-// trimmed, LF, CRLF and LF-CR line ends all read, a leading UTF-8 byte-order mark is skipped (and kept on rewrite).
-// One pair of double quotes around a value is taken off; a value written with a blank at either
+// trimmed, LF, CRLF and LF-CR line ends all read, a leading UTF-8 byte-order mark is skipped (and kept on
+// rewrite). One pair of double quotes around a value is taken off; a value written with a blank at either
 // end, or with quotes at both ends, is written inside quotes so it reads back the same.
 // Every read sees the file as it is: the program's own writes, and another program's change made
 // before the read began; the reads of one synchronous step may share one reading of the file
