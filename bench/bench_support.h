@@ -4,11 +4,15 @@
 // show nothing, the far end of a port, CPU clocks and the wall side of the paced runs.
 
 #include "full_config.h"
+#include "serial/paced_batch.h"
+#include "serial/serial_link.h"
 #include "text/notifier.h"
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +30,20 @@
 #include <unistd.h>
 
 namespace velmora {
+
+// Runs the event loop until no paced batch runs or waits; a check every 10 ms costs next to nothing.
+inline void runBatchesToTheirEnd(SerialLink& link)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (link.batches().idle())
+            loop.quit();
+    });
+    poll.start(10);
+    if (!link.batches().idle())
+        loop.exec();
+}
 
 class SilentNotifier final : public Notifier {
 public:

@@ -65,7 +65,8 @@ void BM_UserModeRecall(benchmark::State& state)
         const auto t0 = std::chrono::steady_clock::now();
         const double cpu0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID),
                      thread0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        apply->click(); // the whole recall runs inside the click
+        apply->click();
+        runBatchesToTheirEnd(program.link);
         const double thread1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID),
                      cpu1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -2,13 +2,16 @@
 // measured against the pacing it is specified to take.
 
 #include "app/program.h"
-#include "config/profile_store.h"
 #include "bench_support.h"
+#include "config/profile_store.h"
 #include "routing/matrix.h"
 #include "wall/wall_grid.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QSerialPort>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +66,7 @@ void BM_RouteWholeWall(benchmark::State& state)
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), t0cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         ok->click();
+        runBatchesToTheirEnd(program.link);
         threadMs += 1000.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0cpu);
         cpuMs += 1000.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - c0);
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -81,6 +85,47 @@ void BM_RouteWholeWall(benchmark::State& state)
     state.counters["ui_thread_cpu_pct"] = 100.0 * threadMs / wallMs;
 }
 BENCHMARK(BM_RouteWholeWall)->Apply(benchWallSides)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the routing's CPU: the least Qt Widgets loop that does one unit's work per
+// delay, a 7-byte write to a pseudo-terminal and one cell's repaint, on a plain precise timer.
+void BM_LeastQtLoopPerUnit(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const int units = side * side;
+    DrainedPty wall(3);
+    QSerialPort port(QString::fromLocal8Bit(qgetenv("VELMORA_COM3")));
+    if (!port.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    QWidget window;
+    window.resize(780, 625);
+    window.show();
+    QCoreApplication::processEvents();
+    double wallMs = 0, cpuMs = 0;
+    for (auto _ : state) {
+        int done = 0;
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            static const char frame[7] = {'\xF5', '\xB0', 0x11, 0x11, 0x10, 0x01, '\xAE'};
+            port.write(frame, 7);
+            port.flush();
+            window.update(QRect((done % side) * 50, (done / side) * 40, 50, 40));
+            if (++done == units)
+                loop.quit();
+        });
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        timer.start(50);
+        loop.exec();
+        cpuMs += 1000.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - c0);
+        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["cpu_pct"] = 100.0 * cpuMs / wallMs;
+}
+BENCHMARK(BM_LeastQtLoopPerUnit)->Apply(benchWallSides)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

@@ -177,11 +177,12 @@ void Mode::Command2Click()
     context.state.ModeRecalling = true;
     setRecalling(true);
     context.link.SendAllUnitsCommand(kRecallModeCommand, static_cast<std::uint8_t>(n));
-    UseSourceMode(context, n);
-    context.state.ModeRecalling = false;
-    // This window may have been closed meanwhile, and another one opened: the one there is now.
-    if (auto* mode = dynamic_cast<Mode*>(context.windows.find("Mode")))
-        mode->setRecalling(false);
+    UseSourceMode(context, n, [&context] {
+        context.state.ModeRecalling = false;
+        // This window may have been closed meanwhile, and another one opened: the one there is now.
+        if (auto* mode = dynamic_cast<Mode*>(context.windows.find("Mode")))
+            mode->setRecalling(false);
+    });
 }
 
 void Mode::SaveSourceMode(AppContext& context, int n)
@@ -198,21 +199,25 @@ void Mode::SaveSourceMode(AppContext& context, int n)
     }
 }
 
-bool Mode::UseSourceMode(AppContext& context, int n)
+void Mode::UseSourceMode(AppContext& context, int n, std::function<void()> done)
 {
     const QString section = sourceModeSection(n);
     const int units = context.state.unitCount(); // the wall as the recall starts
     // Every route comes from config.ini: the recall needs no window.
-    PacedBatch batch(context.link);
-    for (int u = 1; u <= units; ++u) {
-        if (!batch.next(kModeRecallDelayMs))
-            return false; // the program is ending: nothing more goes out
-        const QString source = context.store.ReadIni(section, sourceKey(u), QString());
-        const QString input = context.store.ReadIni(section, matrixInputKey(u), QString());
-        ModeMatrix(context.link, context.store, source, input, u);
-    }
-    RestoreModeLabels(context, n);
-    return true;
+    PacedBatch batch;
+    batch.paceMs = kModeRecallDelayMs;
+    for (int u = 1; u <= units; ++u)
+        batch.steps.push_back(pacedStep(kModeRecallDelayMs, [&context, section, u] {
+            const QString source = context.store.ReadIni(section, sourceKey(u), QString());
+            const QString input = context.store.ReadIni(section, matrixInputKey(u), QString());
+            ModeMatrix(context.link, context.store, source, input, u);
+        }));
+    batch.finished = [&context, n, done = std::move(done)] {
+        RestoreModeLabels(context, n);
+        if (done)
+            done();
+    };
+    context.link.batches().run(std::move(batch));
 }
 
 void Mode::RestoreModeLabels(AppContext& context, int n)

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -45,9 +47,9 @@ public:
     // The window's procedures. They work on the run's context only, never on the window, so a
     // recall runs to its end when the window is closed during one of its waits.
     static void SaveSourceMode(AppContext& context, int n);
-    // True when every unit was handled; false when the program's end stopped the recall (then no
-    // label is restored).
-    static bool UseSourceMode(AppContext& context, int n);
+    // Starts the recall as a paced batch after any batch before it; done runs after the labels
+    // are restored. The program's end stops it (then no label is restored and done does not run).
+    static void UseSourceMode(AppContext& context, int n, std::function<void()> done);
     static void RestoreModeLabels(AppContext& context, int n);
 
 private:

@@ -230,9 +230,13 @@ void SourceWindow::okClicked()
     if (!self)
         return;
     LoadMatrixDelay();
+    // The window closes once its routing has ended; a routing cut short by closing it ends there.
     if (check2_->isChecked() && s->kind)
-        RouteMatrixToSelection();
-    if (self)
+        RouteMatrixToSelection([self] {
+            if (self)
+                self->close();
+        });
+    else
         close();
 }
 
@@ -248,42 +252,61 @@ void SourceWindow::LoadMatrixDelay()
     context_.state.MatrixDelayMs = ConvertDelayCodeToMs(static_cast<std::uint8_t>(code));
 }
 
-void SourceWindow::RouteMatrixToSelection()
+void SourceWindow::RouteMatrixToSelection(std::function<void()> done)
 {
-    // What the walk needs once the window may be gone: the run's own objects, never members.
     AppContext& context = context_;
     SharedState& state = context.state;
     const QPointer<SourceWindow> self(this);
-    const bool pip = pip_;
     const int h = state.settings.Hnumber, v = state.settings.Vnumber;
     const UnitSelection bounds = state.selection;
 
-    // Every unit reads this window's lists: the walk ends with the window.
-    PacedBatch batch(context.link, self.data());
-    // Nothing of this window can start a second batch or change the source halfway.
-    routing_ = true;
-    frame1_->setEnabled(false);
+    // Every unit reads this window's lists: the batch ends with the window, after the unit in
+    // progress has sent all its frames.
+    PacedBatch batch;
+    batch.window = this;
+    batch.bound = true;
+    batch.paceMs = state.MatrixDelayMs;
     for (int row = 1; row <= v; ++row) {
         for (int col = 1; col <= h; ++col) {
             if (!bounds.contains(col, row))
                 continue;
-            if (!batch.next(state.MatrixDelayMs))
-                return; // closed, or the program is ending: not one frame more
             const int u = h * (row - 1) + col;
-            const int input = combo2_->currentIndex() + 1;
-            // A two-frame command waits between its frames: the window may be gone after it.
-            SwitchMatrixForUnit(u);
-            if (pip || u >= static_cast<int>(state.UnitMatrixLabel.size()))
-                continue;
-            state.UnitMatrixLabel[u] = QStringLiteral("--") + QString::number(input);
-            if (WallGrid* grid = context.wallGrid())
-                grid->reprintLabels(u);
+            batch.steps.push_back(
+                PacedStep{[&state] { return state.MatrixDelayMs; }, [self, u] { self->routeUnit(u); }});
         }
     }
-    if (!self)
+    batch.finished = [self, done = std::move(done)] {
+        if (!self)
+            return;
+        self->routing_ = false;
+        self->frame1_->setEnabled(true);
+        if (done)
+            done();
+    };
+    // Nothing of this window can start a second batch or change the source halfway.
+    routing_ = true;
+    frame1_->setEnabled(false);
+    context.link.batches().run(std::move(batch));
+}
+
+void SourceWindow::routeUnit(int unit)
+{
+    // A port message of the first frame may see the window closed: nothing of it is used after.
+    AppContext& context = context_;
+    const int input = combo2_->currentIndex() + 1;
+    const bool pip = pip_;
+    SwitchMatrixForUnit(unit);
+    if (pip)
         return;
-    routing_ = false;
-    frame1_->setEnabled(true);
+    // The cell tells the route once the unit's last frame went.
+    context.link.batches().continueWith({pacedStep(0, [&context, unit, input] {
+        SharedState& state = context.state;
+        if (unit >= static_cast<int>(state.UnitMatrixLabel.size()))
+            return;
+        state.UnitMatrixLabel[unit] = QStringLiteral("--") + QString::number(input);
+        if (WallGrid* grid = context.wallGrid())
+            grid->reprintLabels(unit);
+    })});
 }
 
 void SourceWindow::SwitchMatrixForUnit(int unit)

@@ -9,6 +9,7 @@
 #include "ui/app_context.h"
 #include "ui/dialog.h"
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -43,7 +44,10 @@ private:
     bool brandCheck();
     void okClicked();
     void LoadMatrixDelay();
-    void RouteMatrixToSelection();
+    // done runs once every unit was routed, not when the window went first.
+    void RouteMatrixToSelection(std::function<void()> done);
+    // One unit of the routing: its switching command, then its label.
+    void routeUnit(int unit);
     void SwitchMatrixForUnit(int unit);
     std::optional<int> brandPosition(MatrixKind kind) const;
 

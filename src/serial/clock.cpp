@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
-#include <thread>
 
 #ifdef Q_OS_LINUX
 #include <sys/timerfd.h>
@@ -66,81 +64,90 @@ void DelayMs(const MsClock& clock, std::int32_t ms)
             return;
 }
 
+struct DeadlineTimer::Impl {
 #ifdef Q_OS_LINUX
-namespace {
-
-// Sleeps in a nested event loop until the monotonic clock reaches the deadline, woken by a timer
-// file of the kernel's: it never wakes early, and unlike the event loop's own precise timers it does
-// not spin through the last fraction of a millisecond. Null when no such timer can be made.
-std::optional<bool> sleepInEventLoopUntil(SteadyTime deadline)
-{
-    const int fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
-    itimerspec at{};
-    at.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-    at.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
-    if (at.it_value.tv_sec == 0 && at.it_value.tv_nsec == 0)
-        at.it_value.tv_nsec = 1; // zero would disarm it
-    if (::timerfd_settime(fd, TFD_TIMER_ABSTIME, &at, nullptr) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    bool fired = false;
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    ~Impl()
     {
-        QEventLoop loop;
-        QSocketNotifier notifier(fd, QSocketNotifier::Read);
-        QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
-            std::uint64_t expirations = 0;
-            (void)!::read(fd, &expirations, sizeof expirations);
-            fired = true;
-            loop.quit();
-        });
-        loop.exec();
+        notifier.reset();
+        if (fd >= 0)
+            ::close(fd);
     }
-    ::close(fd);
-    return fired;
-}
-
-} // namespace
 #endif
+    QTimer timer; // where no kernel timer can be made
+};
 
-namespace {
-constexpr std::chrono::microseconds kMostAimedEarly{250};
-}
-
-bool waitUntil(SteadyTime deadline)
+DeadlineTimer::DeadlineTimer(std::function<void()> fired)
+    : fired_(std::move(fired)), impl_(std::make_unique<Impl>())
 {
-    using namespace std::chrono;
-    for (auto left = deadline - steady_clock::now(); left > nanoseconds::zero();
-         left = deadline - steady_clock::now()) {
+    impl_->timer.setSingleShot(true);
+    impl_->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&impl_->timer, &QTimer::timeout, [this] { fire(); });
+}
+
+DeadlineTimer::~DeadlineTimer() = default;
+
+void DeadlineTimer::start(SteadyTime deadline)
+{
+    deadline_ = deadline;
+    active_ = true;
 #ifdef Q_OS_LINUX
-        // The kernel's wakeups come late by a fairly steady amount (more on a virtual machine); aim
-        // that much early, within limits, and take the last stretch with the CPU awake.
-        thread_local nanoseconds lateness{};
-        const SteadyTime aim = deadline - std::min<nanoseconds>(lateness, kMostAimedEarly);
-        if (const std::optional<bool> fired = sleepInEventLoopUntil(aim)) {
-            if (!*fired)
-                return false;
-            const nanoseconds late = std::max(steady_clock::now() - aim, nanoseconds::zero());
-            lateness = (lateness * 7 + late) / 8;
-            while (steady_clock::now() < deadline)
-                std::this_thread::yield();
-            continue;
-        }
-#endif
-        // The event loop's timers count whole milliseconds: they take the wait up to a millisecond
-        // or so short of the deadline, and a plain sleep of well under two milliseconds ends it.
-        const auto loopMs = duration_cast<milliseconds>(left).count() - 1;
-        if (loopMs >= 1) {
-            if (!sleepInEventLoop(static_cast<int>(std::min<long long>(loopMs, 1 << 30))))
-                return false;
-        } else {
-            std::this_thread::sleep_until(deadline);
+    Impl& d = *impl_;
+    if (d.fd < 0 && !d.notifier) {
+        d.fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (d.fd >= 0) {
+            d.notifier = std::make_unique<QSocketNotifier>(d.fd, QSocketNotifier::Read);
+            QObject::connect(d.notifier.get(), &QSocketNotifier::activated, [this] {
+                std::uint64_t expirations = 0;
+                (void)!::read(impl_->fd, &expirations, sizeof expirations);
+                fire();
+            });
         }
     }
-    return true;
+    if (d.fd >= 0) {
+        // steady_clock is CLOCK_MONOTONIC here: the kernel wakes the loop at the deadline itself.
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+        itimerspec at{};
+        at.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+        at.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+        if (at.it_value.tv_sec <= 0 && at.it_value.tv_nsec <= 0) {
+            at.it_value.tv_sec = 0;
+            at.it_value.tv_nsec = 1; // zero would disarm it
+        }
+        if (::timerfd_settime(d.fd, TFD_TIMER_ABSTIME, &at, nullptr) == 0)
+            return;
+    }
+#endif
+    using namespace std::chrono;
+    const auto left = ceil<milliseconds>(deadline - steady_clock::now()).count();
+    impl_->timer.start(static_cast<int>(std::clamp<long long>(left, 0, 1 << 30)));
+}
+
+void DeadlineTimer::stop()
+{
+    active_ = false;
+    impl_->timer.stop();
+#ifdef Q_OS_LINUX
+    if (impl_->fd >= 0) {
+        const itimerspec off{};
+        ::timerfd_settime(impl_->fd, 0, &off, nullptr);
+    }
+#endif
+}
+
+void DeadlineTimer::fire()
+{
+    if (!active_)
+        return;
+    // A timer counting whole milliseconds may come a fraction early: aim again.
+    if (std::chrono::steady_clock::now() < deadline_) {
+        start(deadline_);
+        return;
+    }
+    active_ = false;
+    fired_();
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace velmora {
 
@@ -29,19 +31,38 @@ private:
     std::uint32_t offset_;
 };
 
-// Returns after at least ms milliseconds on the clock, handling interface events meanwhile.
-// The thread sleeps in the event loop instead of spinning. A wait of 0 or less returns at once.
-// Needs the application object.
+// Returns after at least ms milliseconds on the clock, handling interface events meanwhile in a
+// nested event loop. The thread sleeps instead of spinning. A wait of 0 or less returns at once.
+// Paced batches never wait in it (see paced_batch.h): a handler run inside such a wait would run
+// whole before the rest of the waiting one. Needs the application object.
 void DelayMs(const MsClock& clock, std::int32_t ms);
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
-// Returns once the steady clock has reached the deadline, never before it, handling interface
-// events meanwhile. The wait sleeps in the event loop: on Linux on a kernel timer aimed early by
-// the wakeups' usual lateness (a quarter of a millisecond at most), the rest awake; elsewhere on
-// the event loop's timer, the last millisecond in a plain short sleep. A deadline already passed
-// returns at once without handling events. False when the event loop was ended from outside (the
-// program is ending). Needs the application object.
-bool waitUntil(SteadyTime deadline);
+// Calls its handler from the interface's own event loop once the steady (monotonic) clock has
+// reached the deadline, never before it; no nested loop, no spinning. On Linux a kernel timer aimed
+// at the absolute deadline; elsewhere the event loop's precise timer, re-armed until the deadline.
+// Needs the application object when started.
+class DeadlineTimer {
+public:
+    explicit DeadlineTimer(std::function<void()> fired);
+    ~DeadlineTimer();
+    DeadlineTimer(const DeadlineTimer&) = delete;
+    DeadlineTimer& operator=(const DeadlineTimer&) = delete;
+
+    // Replaces any deadline set before.
+    void start(SteadyTime deadline);
+    void stop();
+    bool isActive() const { return active_; }
+
+private:
+    struct Impl;
+    void fire();
+
+    std::function<void()> fired_;
+    std::unique_ptr<Impl> impl_;
+    SteadyTime deadline_{};
+    bool active_ = false;
+};
 
 } // namespace velmora

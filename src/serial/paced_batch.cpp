@@ -6,32 +6,98 @@
 
 namespace velmora {
 
-PacedBatch::PacedBatch(SerialLink& link, QObject* window)
-    : link_(link), window_(window), bound_(true), stepBegan_(std::chrono::steady_clock::now())
-{
-}
+BatchRunner::BatchRunner(SerialLink& link) : link_(link), timer_([this] { advance(); }) {}
 
-PacedBatch::PacedBatch(SerialLink& link)
-    : link_(link), bound_(false), stepBegan_(std::chrono::steady_clock::now())
-{
-}
+BatchRunner::~BatchRunner() = default;
 
-bool PacedBatch::goesOn() const
+void BatchRunner::run(PacedBatch batch)
 {
-    return !link_.state().ProgramEnding && (!bound_ || window_);
-}
-
-bool PacedBatch::next(std::int32_t ms)
-{
-    if (!goesOn())
-        return false;
-    if (ms > 0) {
-        const SteadyTime since = std::max(stepBegan_, link_.lastFrameSentAt());
-        if (!waitUntil(since + std::chrono::milliseconds(ms)))
-            return false;
-    }
+    if (link_.state().ProgramEnding)
+        return;
+    const bool fresh = queue_.empty();
+    queue_.push_back(Running{std::deque<PacedStep>(std::make_move_iterator(batch.steps.begin()),
+                                                   std::make_move_iterator(batch.steps.end())),
+                             batch.paceMs, batch.window, batch.bound, std::move(batch.finished)});
+    if (!fresh)
+        return; // it starts when the ones before it have ended
     stepBegan_ = std::chrono::steady_clock::now();
-    return goesOn();
+    beginWait(false);
+    advance();
+}
+
+void BatchRunner::continueWith(std::vector<PacedStep> steps)
+{
+    if (!inStep_) {
+        run(PacedBatch{std::move(steps), 0, nullptr, false, {}});
+        return;
+    }
+    for (PacedStep& s : steps)
+        continuation_.push_back(std::move(s));
+}
+
+void BatchRunner::beginWait(bool afterAnotherBatch)
+{
+    const Running& b = queue_.front();
+    delayMs_ = 0;
+    if (!b.steps.empty() && b.steps.front().delayMs)
+        delayMs_ = b.steps.front().delayMs();
+    if (afterAnotherBatch)
+        delayMs_ = std::max(delayMs_, b.paceMs);
+}
+
+void BatchRunner::stopAll()
+{
+    queue_.clear();
+    continuation_.clear();
+    timer_.stop();
+}
+
+void BatchRunner::advance()
+{
+    // A step in progress (a port message of its own may stand) holds its batch and every other.
+    if (advancing_ || inStep_)
+        return;
+    advancing_ = true;
+    while (!queue_.empty()) {
+        if (link_.state().ProgramEnding) {
+            stopAll();
+            break;
+        }
+        Running& b = queue_.front();
+        const bool ended = b.steps.empty();
+        if (ended || (b.bound && !b.window && !b.steps.front().committed)) {
+            std::function<void()> finished = ended ? std::move(b.finished) : nullptr;
+            queue_.pop_front();
+            if (!queue_.empty())
+                beginWait(true);
+            if (finished)
+                finished();
+            continue;
+        }
+        const SteadyTime now = std::chrono::steady_clock::now();
+        const SteadyTime deadline =
+            std::max(stepBegan_, link_.lastFrameSentAt()) + std::chrono::milliseconds(delayMs_);
+        if (now < deadline) {
+            timer_.start(deadline);
+            break;
+        }
+        PacedStep step = std::move(b.steps.front());
+        b.steps.pop_front();
+        stepBegan_ = now;
+        inStep_ = true;
+        if (step.run)
+            step.run();
+        inStep_ = false;
+        // Nothing ends a batch while one of its steps runs, so the front one is still this one.
+        Running& current = queue_.front();
+        for (auto it = continuation_.rbegin(); it != continuation_.rend(); ++it) {
+            it->committed = true;
+            current.steps.push_front(std::move(*it));
+        }
+        continuation_.clear();
+        beginWait(false);
+    }
+    advancing_ = false;
 }
 
 } // namespace velmora

@@ -1,9 +1,19 @@
 #pragma once
 
-// The pace of a batch: steps that each send a frame or two, with a delay before each step. The
-// delay counts from the last frame the link sent during the step before, so the work around a
-// frame does not add up over the batch, and no two frames of the batch come closer together than
-// the delay. A step whose work outlasts the delay goes at once.
+// Paced batches: lists of steps that each send a frame or two, with a delay before each step,
+// run one batch at a time from the interface's own event loop by a timer aimed at each step's
+// deadline. Nothing waits in a nested event loop, so a handler that runs meanwhile (a click, a
+// message box of another action) never runs inside a batch's wait.
+//
+// The pace: the delay before a step counts from the last frame the link sent since the step
+// before began (from that beginning when nothing was sent since), so the work around a frame
+// does not add up over the batch and no two frames of a batch come closer together than the
+// delay. A frame of another action sent meanwhile only moves the deadline later. A step whose
+// work outlasts the delay goes at once.
+//
+// The order: a batch asked for while another runs starts after it ends, its first step at least
+// its own pace after the last frame of the one before. A single frame of another action still
+// goes at once, between two steps.
 
 #include "clock.h"
 
@@ -11,31 +21,80 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
 
 namespace velmora {
 
 class SerialLink;
 
-class PacedBatch {
-public:
-    // A batch whose steps read its window: it ends once that window is gone or the program ends.
-    PacedBatch(SerialLink& link, QObject* window);
-    // A batch that needs no window runs to its end; only the program's end stops it.
-    explicit PacedBatch(SerialLink& link);
+struct PacedStep {
+    // The wait before the step, read as that wait begins.
+    std::function<std::int32_t()> delayMs;
+    std::function<void()> run;
+    // Goes even when the batch's window is gone: the rest of a unit already begun.
+    bool committed = false;
+};
 
-    // The wait before the next step: until ms after the last frame sent since the previous step
-    // began (the batch, for the first step), or after that beginning when nothing was sent since.
-    // A frame of another action sent meanwhile only moves the deadline later. True when the batch
-    // goes on; false once it must stop, and then at once.
-    bool next(std::int32_t ms);
+inline PacedStep pacedStep(std::int32_t ms, std::function<void()> run)
+{
+    return PacedStep{[ms] { return ms; }, std::move(run), false};
+}
+
+struct PacedBatch {
+    std::vector<PacedStep> steps;
+    // The least gap between the last frame of the batch before and this batch's first step.
+    std::int32_t paceMs = 0;
+    // A batch whose steps read its window ends once that window is gone; one without runs to its
+    // end. The program's end stops every batch.
+    QPointer<QObject> window;
+    bool bound = false;
+    // After the last step, when the batch ran to its end.
+    std::function<void()> finished;
+};
+
+class BatchRunner {
+public:
+    explicit BatchRunner(SerialLink& link);
+    ~BatchRunner();
+    BatchRunner(const BatchRunner&) = delete;
+    BatchRunner& operator=(const BatchRunner&) = delete;
+
+    // Runs the batch after every batch asked for before it. When none runs and its first step is
+    // due, that step goes before this returns.
+    void run(PacedBatch batch);
+
+    // From inside a step: steps that follow the running one before the rest of its batch, also
+    // when its window goes meanwhile. Outside a step they make a batch of their own.
+    void continueWith(std::vector<PacedStep> steps);
+
+    bool inStep() const { return inStep_; }
+    // No batch runs or waits.
+    bool idle() const { return queue_.empty() && !inStep_; }
 
 private:
-    bool goesOn() const;
+    struct Running {
+        std::deque<PacedStep> steps;
+        std::int32_t paceMs;
+        QPointer<QObject> window;
+        bool bound;
+        std::function<void()> finished;
+    };
+
+    void advance();
+    // The wait before the front batch's next step begins now.
+    void beginWait(bool afterAnotherBatch);
+    void stopAll();
 
     SerialLink& link_;
-    QPointer<QObject> window_;
-    bool bound_;
-    SteadyTime stepBegan_;
+    std::deque<Running> queue_; // the front one runs
+    std::vector<PacedStep> continuation_;
+    std::int32_t delayMs_ = 0;
+    SteadyTime stepBegan_{};
+    bool inStep_ = false;
+    bool advancing_ = false;
+    DeadlineTimer timer_;
 };
 
 } // namespace velmora

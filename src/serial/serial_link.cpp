@@ -1,6 +1,7 @@
 #include "serial_link.h"
 
 #include "config/value_parsing.h"
+#include "paced_batch.h"
 
 namespace velmora {
 
@@ -50,10 +51,12 @@ SerialLink::SerialLink(SharedState& state, ProfileStore& store, Notifier& notifi
 {
     for (auto& c : channels_)
         c = std::make_unique<SerialChannel>();
+    batches_ = std::make_unique<BatchRunner>(*this);
 }
 
 SerialLink::~SerialLink()
 {
+    batches_.reset();
     closeAll();
 }
 

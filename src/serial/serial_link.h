@@ -40,6 +40,8 @@ QByteArray wallCommandFrame(std::uint8_t header, int first, int last, std::uint8
 int firstUnitAddress(const UnitSelection& sel);
 int lastUnitAddress(const UnitSelection& sel);
 
+class BatchRunner;
+
 class SerialLink {
 public:
     SerialLink(SharedState& state, ProfileStore& store, Notifier& notifier, const MsClock& clock);
@@ -73,6 +75,8 @@ public:
     // When the last frame was handed to the operating system; paced batches count from it.
     SteadyTime lastFrameSentAt() const { return lastFrameSentAt_; }
     SharedState& state() { return state_; }
+    // The paced batches of every sender, run one at a time.
+    BatchRunner& batches() { return *batches_; }
 
 private:
     void sendFrame(int channel, const QByteArray& frame);
@@ -84,6 +88,7 @@ private:
     const MsClock& clock_;
     std::array<std::unique_ptr<SerialChannel>, kChannelCount> channels_;
     SteadyTime lastFrameSentAt_{};
+    std::unique_ptr<BatchRunner> batches_; // last: its steps may use everything above
 };
 
 } // namespace velmora

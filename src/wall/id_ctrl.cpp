@@ -195,12 +195,15 @@ void IDctrl::ID_send(std::uint8_t command)
     // The bounds were read above: editing the entries meanwhile does not change this range, and
     // closing the window does not end it. Nothing of the window is used from here on.
     SerialLink& link = context_.link;
-    PacedBatch batch(link);
-    for (int id = range.lower; id <= range.upper; ++id) {
-        link.SendIdCommand(static_cast<std::uint8_t>(id), command);
-        if (!batch.next(kRangePaceMs))
-            return;
-    }
+    PacedBatch batch;
+    batch.paceMs = kRangePaceMs;
+    for (int id = range.lower; id <= range.upper; ++id)
+        batch.steps.push_back(pacedStep(id == range.lower ? 0 : kRangePaceMs, [&link, id, command] {
+            link.SendIdCommand(static_cast<std::uint8_t>(id), command);
+        }));
+    // The wait after the frame for upper belongs to the range too.
+    batch.steps.push_back(pacedStep(kRangePaceMs, {}));
+    link.batches().run(std::move(batch));
 }
 
 bool IDctrl::eventFilter(QObject* watched, QEvent* event)

@@ -246,10 +246,11 @@ void Roaming::dragRelease(QPointF global)
         syncPieces();
     }
     const QPointer<Roaming> self(this);
-    SendRoamGeometry(dragged);
     // A drag begun during the wait between the frames keeps its handles hidden.
-    if (self && drag_ == DragState::Idle)
-        showHandles(true, true, true);
+    SendRoamGeometry(dragged, [self] {
+        if (self && self->drag_ == DragState::Idle)
+            self->showHandles(true, true, true);
+    });
 }
 
 void Roaming::PlaceHandles()
@@ -257,19 +258,18 @@ void Roaming::PlaceHandles()
     handles_ = velmora::PlaceHandles(window_);
 }
 
-bool Roaming::SendRoamGeometry(RoamPart dragged)
+void Roaming::SendRoamGeometry(RoamPart dragged, std::function<void()> sent)
 {
     // Both values come from the rectangle as it was dropped, and both go out as one geometry even
     // when the window is closed between them: nothing of the window is used after the first frame.
-    const std::vector<RoamFrame> frames = roamGeometryFrames(dragged, window_);
     SerialLink& link = context_.link;
-    PacedBatch batch(link);
-    for (std::size_t k = 0; k < frames.size(); ++k) {
-        if (k > 0 && !batch.next(kRoamFramePaceMs))
-            return false;
-        link.SendWallCommand(frames[k].cmd, frames[k].val);
-    }
-    return true;
+    PacedBatch batch;
+    batch.paceMs = kRoamFramePaceMs;
+    batch.finished = std::move(sent);
+    for (const RoamFrame& f : roamGeometryFrames(dragged, window_))
+        batch.steps.push_back(pacedStep(batch.steps.empty() ? 0 : kRoamFramePaceMs,
+                                        [&link, f] { link.SendWallCommand(f.cmd, f.val); }));
+    link.batches().run(std::move(batch));
 }
 
 Roaming::Site Roaming::siteAt(QPointF global) const

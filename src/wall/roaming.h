@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <functional>
 
 namespace velmora {
 
@@ -50,8 +51,9 @@ private:
 
     void drawSelectionGrid();
     void PlaceHandles();
-    // False when the program's end stopped the drop between its two frames.
-    bool SendRoamGeometry(RoamPart dragged);
+    // The drop's frames as one paced batch after any batch before it; sent runs once both went
+    // (not when the program's end stopped them).
+    void SendRoamGeometry(RoamPart dragged, std::function<void()> sent);
 
     Site siteAt(QPointF global) const;
     QPoint areaTwips(QPointF global) const;

@@ -1,5 +1,6 @@
 #include "matrix/drivers/catalogue.h"
 #include "matrix/drivers/matrix_drivers.h"
+#include "support/batch_wait.h"
 #include "support/message_recorder.h"
 #include "support/pty_peer.h"
 
@@ -141,20 +142,25 @@ TEST_F(MatrixDrivers, MatrixDelayIsReadWhenTheWaitBegins)
     state.MatrixDelayMs = 1000;
     // A change made while the wait runs affects only later waits.
     QTimer::singleShot(0, [this] { state.MatrixDelayMs = 100; });
-    const auto start = std::chrono::steady_clock::now();
     SwitchDVIMatrix(link, 3, 5, 9, 1);
-    const auto took = duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(took, 995); // the wait had begun with 1000
+    ASSERT_TRUE(waitForBatches(link));
+    EXPECT_EQ(peers[4]->settle(20), bytes("35 4D 61 33 23 61"));
+    EXPECT_GE(gapMs(4), 995); // the wait had begun with 1000
 }
 
 TEST_F(MatrixDrivers, ClosedChannelShowsThePortMessageForEachFrameAndStillWaits)
 {
     enable(2);
-    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::chrono::steady_clock::time_point> shown;
+    messages.whileShown = [&](const MessageRecorder::Message&) {
+        shown.push_back(std::chrono::steady_clock::now());
+    };
     SwitchAVMatrix(link, 3, 5, 36, 1);
-    const auto took = duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(waitForBatches(link));
+    messages.whileShown = nullptr;
     EXPECT_EQ(messages.count(state.text.TxtMsgComError), 2);
-    EXPECT_GE(took, 49);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_GE(duration_cast<milliseconds>(shown[1] - shown[0]).count(), 49);
 }
 
 TEST_F(MatrixDrivers, ValueThatDoesNotFitStopsTheCommand)

@@ -108,7 +108,12 @@ protected:
     QLineEdit* nameBox() { return dialogControl<QLineEdit>("Mode", "Text1"); }
     void pick(int position) { list()->setCurrentRow(position); }
     void save() { clickIn("Mode", "Command1"); }
-    void apply() { clickIn("Mode", "Command2"); }
+    // Apply, then the recall to its end.
+    void apply()
+    {
+        clickIn("Mode", "Command2");
+        ASSERT_TRUE(finishBatches());
+    }
     void clearPeers()
     {
         wall->clear();
@@ -473,6 +478,42 @@ protected:
 
     qsizetype frameSize = 0;
 };
+
+// A routing of the source window and a recall asked for right after it: the recall's routes all
+// come after the routing's, each at least its own delay after the one before.
+TEST_F(ModeTest, ARecallAskedForDuringARoutingRunsAfterIt)
+{
+    for (int u = 1; u <= 3; ++u) {
+        storeUnit(1, u, "VGA", "2");
+        set("Matrix", "Matrix_VGA_Output" + QString::number(u), QString::number(10 + u));
+    }
+    set("Matrix", "VGA_DelayTime", "2"); // 100 ms a unit
+    set("MatrixOption", "Source", "3");
+    set("MatrixOption", "MatrixEnable", "1");
+    startAndCheck();
+    gridMouse(QEvent::MouseButtonPress, 1, Qt::LeftButton, Qt::LeftButton);
+    gridMouse(QEvent::MouseMove, 3, Qt::NoButton, Qt::LeftButton);
+    gridMouse(QEvent::MouseButtonRelease, 3, Qt::LeftButton, Qt::NoButton);
+    gridMouse(QEvent::MouseButtonPress, 3, Qt::RightButton, Qt::RightButton);
+    ASSERT_NE(window("MatrixSource"), nullptr);
+    clearPeers();
+    clickIn("MatrixSource", QStringLiteral("Command1")); // input 1 to units 1 to 3
+    pick(0);
+    apply();
+    QByteArray expected;
+    for (long in : {1, 2})
+        for (long out : {11, 12, 13})
+            expected += route(MatrixKind::VGA, kVgaBrand, in, out, kVgaId);
+    EXPECT_EQ(hexRow(peer(MatrixKind::VGA).waitFor(static_cast<int>(expected.size()))), hexRow(expected));
+    const auto chunks = peer(MatrixKind::VGA).chunks();
+    ASSERT_EQ(chunks.size(), 6u);
+    for (std::size_t i = 1; i < chunks.size(); ++i)
+        EXPECT_GE(duration_cast<milliseconds>(chunks[i].at - chunks[i - 1].at).count(), 97) << i;
+    for (int u = 1; u <= 3; ++u)
+        EXPECT_EQ(cell(u), " " + QString::number(u) + " VGA--2") << "the recall's labels, last";
+    EXPECT_EQ(window("MatrixSource"), nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+}
 
 // The recall needs nothing of its window: closed in the middle, it still runs to its end.
 TEST_F(ModeRecallStopTest, ClosingTheWindowLetsItsRecallRunToItsEnd)

@@ -100,6 +100,7 @@ TEST_F(SourceWindowTest, RoutesTheSelectionRowByRowPacedAndRelabelsTheCells)
     EXPECT_EQ(option("VGA_InputIndex"), "1");
     wall->clear();
     clickIn("MatrixSource", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
 
     const QByteArray expected =
         QByteArray::fromHex("F5B0112230 0CAE") + planBytes(MatrixKind::VGA, kVgaBrand, 2, 11, 0) +
@@ -138,6 +139,7 @@ TEST_F(SourceWindowTest, SingleScreenBoxAndSourcesWithoutAMatrix)
     EXPECT_TRUE(window("MatrixSource")->findChild<QLabel*>("Label2")->isHidden());
     wall->clear();
     clickIn("MatrixSource", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
     EXPECT_EQ(wall->settle(300).toHex(' '), QByteArray::fromHex("F5B0121231 0BAE").toHex(' '));
     EXPECT_EQ(cell(2), " 2 YPbPr");
     // A source without a matrix keeps the delay.
@@ -159,6 +161,7 @@ TEST_F(SourceWindowTest, AClosedMatrixChannelShowsThePortMessagePerFrameAndTheBa
     messages.messages.clear();
     selectAndOpen(1, 2);
     clickIn("MatrixSource", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
     EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 4);
     EXPECT_EQ(cell(1), " 1 VIDEO1--1");
     EXPECT_EQ(cell(2), " 2 VIDEO1--1");
@@ -219,6 +222,7 @@ TEST_F(SourceWindowTest, AFrontPanelCommandDuringABatchGoesOutWholeBetweenItsFra
         click(QStringLiteral("Command3")); // power on, from the main window
     });
     clickIn("MatrixSource", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
     const QByteArray got = wall->settle(100);
     const QByteArray unit1 = planBytes(MatrixKind::VGA, kVgaBrand, 1, 11, 0);
     const QByteArray unit2 = planBytes(MatrixKind::VGA, kVgaBrand, 1, 12, 0);
@@ -235,6 +239,7 @@ TEST_F(SourceWindowTest, ClosingTheWindowMidBatchEndsTheBatchAtTheNextUnit)
     wall->clear();
     QTimer::singleShot(150, [this] { window("MatrixSource")->close(); });
     clickIn("MatrixSource", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
     const QByteArray got = wall->settle(600);
     EXPECT_EQ(got, QByteArray::fromHex("F5B011223 00CAE") + planBytes(MatrixKind::VGA, kVgaBrand, 1, 11, 0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -256,6 +261,7 @@ TEST_F(SourceWindowTest, ClosingTheWindowUnderThePortMessageOfItsWallCommandSend
         }
     };
     clickIn("MatrixSource", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
     messages.whileShown = nullptr;
     EXPECT_EQ(window("MatrixSource"), nullptr);
     // The wall command's message only: no unit was routed after the window went.
@@ -277,6 +283,7 @@ TEST_F(SourceWindowTest, ClosingTheWindowUnderAMatrixPortMessageEndsTheBatchAtTh
         }
     };
     clickIn("MatrixSource", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
     messages.whileShown = nullptr;
     EXPECT_EQ(window("MatrixSource"), nullptr);
     // Unit 1's two frames; units 2 and 3 are not switched.
@@ -293,6 +300,7 @@ TEST_F(SourceWindowTest, TheProgramEndingStopsTheBatchAtOnce)
     messages.messages.clear();
     QTimer::singleShot(150, [this] { program->main()->menuAction("MenuExit")->trigger(); });
     clickIn("MatrixSource", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
     EXPECT_TRUE(program->state.ProgramEnding);
     EXPECT_TRUE(messages.messages.empty());
     const QByteArray got = wall->settle(300);
@@ -318,6 +326,7 @@ TEST_F(SourceWindowTest, PipWindowSendsItsOwnCommandAndKeepsTheLabels)
     window("MatrixSourcePIP")->show();
     wall->clear();
     clickIn("MatrixSourcePIP", QStringLiteral("Command1"));
+    ASSERT_TRUE(finishBatches());
     const QByteArray expected =
         QByteArray::fromHex("F5B011223 20CAE") + planBytes(MatrixKind::VGA, kVgaBrand, 3, 11, 0) +
         planBytes(MatrixKind::VGA, kVgaBrand, 3, 12, 0) + planBytes(MatrixKind::VGA, kVgaBrand, 3, 14, 0) +

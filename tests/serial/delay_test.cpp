@@ -1,6 +1,7 @@
 #include "serial_fixture.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -152,28 +153,49 @@ TEST(DelayMs, CarriesOutDeferredDeletionsMeanwhile)
     EXPECT_TRUE(doomed.isNull());
 }
 
-// The deadline of a paced batch falls between two milliseconds: never before it, soon after it.
-TEST(WaitUntil, NeverReturnsBeforeTheDeadlineAndSoonAfter)
+// The deadline of a paced step falls between two milliseconds: never before it, soon after it.
+TEST(DeadlineTimer, NeverFiresBeforeTheDeadlineAndSoonAfter)
 {
     using namespace std::chrono;
     for (const auto left : {0us, 300us, 1500us, 2700us, 10200us, 50900us}) {
+        bool fired = false;
+        Steady::time_point at{};
+        DeadlineTimer timer([&] {
+            fired = true;
+            at = Steady::now();
+        });
         const auto deadline = Steady::now() + left;
-        EXPECT_TRUE(waitUntil(deadline));
-        const auto back = Steady::now();
-        EXPECT_GE(back, deadline) << left.count() << " us";
-        const double lateMs = duration<double, std::milli>(back - deadline).count();
-        EXPECT_LT(lateMs, kLateMs) << left.count() << " us";
+        timer.start(deadline);
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (fired)
+                loop.quit();
+        });
+        poll.start(1);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_TRUE(fired) << left.count() << " us";
+        EXPECT_FALSE(timer.isActive());
+        EXPECT_GE(at, deadline) << left.count() << " us";
+        EXPECT_LT((duration<double, std::milli>(at - deadline).count()), kLateMs) << left.count() << " us";
     }
 }
 
-TEST(WaitUntil, APassedDeadlineReturnsAtOnceWithoutHandlingEvents)
+TEST(DeadlineTimer, AStoppedOrReplacedDeadlineDoesNotFire)
 {
-    bool ran = false;
-    QTimer::singleShot(0, [&] { ran = true; });
-    EXPECT_TRUE(waitUntil(Steady::now() - std::chrono::milliseconds(5)));
-    EXPECT_FALSE(ran);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(ran);
+    int fired = 0;
+    DeadlineTimer timer([&] { ++fired; });
+    timer.start(Steady::now() + std::chrono::milliseconds(5));
+    timer.stop();
+    timer.start(Steady::now() + std::chrono::milliseconds(200));
+    timer.start(Steady::now() + std::chrono::milliseconds(10));
+    const auto t0 = Steady::now();
+    QEventLoop loop;
+    QTimer::singleShot(60, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(fired, 1);
+    EXPECT_LT(msSince(t0), 100);
 }
 
 TEST(DelayMs, TheLinkWaitsOnItsOwnClock)

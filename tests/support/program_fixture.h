@@ -3,6 +3,7 @@
 // A whole program run in a temporary folder, driven through its real windows.
 
 #include "app/program.h"
+#include "batch_wait.h"
 #include "message_recorder.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,9 @@ protected:
         if (auto* b = dialogControl<QAbstractButton>(windowName, name))
             QTest::mouseClick(b, Qt::LeftButton);
     }
+
+    // Runs the event loop until every paced batch has ended.
+    bool finishBatches(int timeoutMs = 20000) { return waitForBatches(program->link, timeoutMs); }
 
     QTemporaryDir dir;
     MessageRecorder messages;

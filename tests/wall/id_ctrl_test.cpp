@@ -82,6 +82,7 @@ TEST_F(IdCtrlTest, RangeGoesUpwardFiftyMillisecondsApart)
     wall->clear();
     const auto before = PtyPeer::Clock::now();
     clickIn("IDctrl", "Command1(0)");
+    ASSERT_TRUE(finishBatches());
     const auto after = PtyPeer::Clock::now();
     wall->settle(30);
     EXPECT_EQ(ids(), (std::vector<int>{3, 4, 5, 6, 7}));
@@ -108,6 +109,7 @@ TEST_F(IdCtrlTest, RangeEnds)
         setRange(c.from, c.to);
         wall->clear();
         clickIn("IDctrl", "Command1(5)");
+        ASSERT_TRUE(finishBatches());
         wall->settle(30);
         EXPECT_EQ(ids(), c.ids) << c.from << "~" << c.to;
     }
@@ -123,6 +125,7 @@ TEST_F(IdCtrlTest, WholeRangeTakesAboutTwelveAndThreeQuarterSeconds)
     wall->clear();
     const auto before = PtyPeer::Clock::now();
     clickIn("IDctrl", "Command1(0)");
+    ASSERT_TRUE(finishBatches());
     const auto took = PtyPeer::Clock::now() - before;
     wall->settle(30);
     std::vector<int> expected(255);
@@ -146,6 +149,7 @@ TEST_F(IdCtrlTest, WindowStaysUsableDuringARange)
     });
     wall->clear();
     clickIn("IDctrl", "Command1(0)");
+    ASSERT_TRUE(finishBatches());
     wall->settle(30);
     std::vector<int> power, picMode;
     for (const auto& f : idFrames())
@@ -160,18 +164,20 @@ TEST_F(IdCtrlTest, WindowStaysUsableDuringARange)
 TEST_F(IdCtrlTest, ClosingTheWindowLetsItsRangeRunToItsEnd)
 {
     setRange("1", "10");
-    bool clickReturned = false, goneDuringTheRange = false;
-    QObject::connect(window("IDctrl"), &QObject::destroyed, [&] { goneDuringTheRange = !clickReturned; });
+    bool goneDuringTheRange = false;
+    QObject::connect(window("IDctrl"), &QObject::destroyed,
+                     [&] { goneDuringTheRange = !program->link.batches().idle(); });
     QTimer::singleShot(150, [this] { window("IDctrl")->close(); });
     wall->clear();
     clickIn("IDctrl", "Command1(0)");
-    clickReturned = true;
-    EXPECT_TRUE(goneDuringTheRange); // deleted under its own waiting handler
+    ASSERT_TRUE(finishBatches());
+    EXPECT_TRUE(goneDuringTheRange);
     wall->settle(60);
     EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     const auto frames = idFrames();
+    // The reader stamps a frame when it wakes: two stamps may stand a little closer than the frames.
     for (size_t i = 1; i < frames.size(); ++i) {
-        EXPECT_GE(frames[i].at - frames[i - 1].at, 48ms) << i;
+        EXPECT_GE(frames[i].at - frames[i - 1].at, 46ms) << i;
         EXPECT_LE(frames[i].at - frames[i - 1].at, 90ms) << i;
     }
     EXPECT_EQ(window("IDctrl"), nullptr);
@@ -181,6 +187,26 @@ TEST_F(IdCtrlTest, ClosingTheWindowLetsItsRangeRunToItsEnd)
     EXPECT_TRUE(dialogControl<QRadioButton>("IDctrl", "Option1")->isChecked());
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(entry(n)->text(), "1");
+}
+
+// A second range asked for during a range runs after it, whole: the older command never lands
+// after the newer one.
+TEST_F(IdCtrlTest, ASecondRangeDuringARangeRunsAfterIt)
+{
+    setRange("1", "20");
+    QTimer::singleShot(400, [this] { clickIn("IDctrl", "Command1(5)"); }); // the down key
+    wall->clear();
+    clickIn("IDctrl", "Command1(0)"); // power
+    ASSERT_TRUE(finishBatches());
+    wall->settle(30);
+    const auto frames = idFrames();
+    ASSERT_EQ(frames.size(), 40u);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(frames[i].id, i % 20 + 1) << i;
+        EXPECT_EQ(frames[i].command, i < 20 ? 0x10 : 0x27) << i;
+    }
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_GE(frames[i].at - frames[i - 1].at, 46ms) << i;
 }
 
 TEST_F(IdCtrlTest, ClosingTheMainWindowEndsTheRangeAtOnce)
@@ -193,6 +219,7 @@ TEST_F(IdCtrlTest, ClosingTheMainWindowEndsTheRangeAtOnce)
     });
     wall->clear();
     clickIn("IDctrl", "Command1(0)");
+    ASSERT_TRUE(finishBatches());
     EXPECT_TRUE(program->state.ProgramEnding);
     wall->settle(150);
     const auto frames = idFrames();
@@ -207,6 +234,7 @@ TEST_F(IdCtrlTest, ClosedWallPortShowsOneMessagePerId)
     program->link.channel(0).close();
     setRange("3", "5");
     clickIn("IDctrl", "Command1(0)");
+    ASSERT_TRUE(finishBatches());
     EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 3);
 }
 

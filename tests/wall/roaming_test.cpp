@@ -401,11 +401,13 @@ TEST_F(RoamingTest, AClosedWallPortShowsThePortMessagePerFrameAndTheDropStillEnd
     program->link.channel(0).close();
     messages.messages.clear();
     clickRectangle();
+    ASSERT_TRUE(finishBatches());
     EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 2);
     EXPECT_EQ(shownHandles(), (std::set<std::string>{"Image2", "Image3", "Image4"}));
 
     press("Image3");
     release(areaAt(900, 2010));
+    ASSERT_TRUE(finishBatches());
     EXPECT_EQ(messages.count(program->state.text.TxtMsgComError), 3); // one frame only
     EXPECT_EQ(shownHandles(), (std::set<std::string>{"Image2", "Image3", "Image4"}));
 }
@@ -418,12 +420,35 @@ TEST_F(RoamingTest, ClosingTheWindowDuringTheWaitStillSendsTheSecondFrame)
     QTimer::singleShot(40, window, [window] { window->close(); });
     press("Image1");
     release(centreOf(piece("Image1")));
-    EXPECT_TRUE(window.isNull()); // gone inside the wait, with its drop still on the stack
+    ASSERT_TRUE(finishBatches());
+    EXPECT_TRUE(window.isNull()); // gone inside the wait
     EXPECT_EQ(sent(14), "f5 b0 11 11 69 00 ae f5 b0 11 11 6a 00 ae");
     const auto gap = std::chrono::duration<double, std::milli>(arrivalOf(7) - arrivalOf(0)).count();
     EXPECT_GE(gap, 98);
     EXPECT_LT(gap, 300);
     EXPECT_EQ(program->windows.find("Roaming"), nullptr);
+}
+
+// A second drop inside the wait of the first goes after the first one's pair: the wall ends at the
+// geometry the window shows.
+TEST_F(RoamingTest, ASecondDropDuringTheWaitFollowsTheFirstPair)
+{
+    open();
+    QTimer::singleShot(40, [this] {
+        press("Image1", areaAt(150, 150));
+        moveTo(areaAt(7530 + 150, 3930 + 150));
+        release(areaAt(7530 + 150, 3930 + 150));
+    });
+    clickRectangle();
+    ASSERT_TRUE(finishBatches());
+    EXPECT_EQ(sent(28),
+              "f5 b0 11 11 69 00 ae f5 b0 11 11 6a 00 ae f5 b0 11 11 69 50 ae f5 b0 11 11 6a 50 ae");
+    for (int i = 7; i < 28; i += 7) {
+        const double gap = std::chrono::duration<double, std::milli>(arrivalOf(i) - arrivalOf(i - 7)).count();
+        EXPECT_GE(gap, 95) << i;
+    }
+    EXPECT_EQ(roaming->roamWindow(), (RoamBox{7530, 3930, 1900, 1000}));
+    EXPECT_EQ(shownHandles(), (std::set<std::string>{"Image2", "Image3", "Image4"}));
 }
 
 TEST_F(RoamingTest, ClosingTheMainWindowDuringTheWaitDropsTheSecondFrame)
@@ -432,6 +457,7 @@ TEST_F(RoamingTest, ClosingTheMainWindowDuringTheWaitDropsTheSecondFrame)
     QTimer::singleShot(40, [this] { program->main()->close(); });
     press("Image1");
     release(centreOf(piece("Image1")));
+    ASSERT_TRUE(finishBatches());
     EXPECT_TRUE(program->state.ProgramEnding);
     EXPECT_EQ(sent(0), "f5 b0 11 11 69 00 ae");
 }
