@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -26,12 +28,19 @@ QPoint centredOnScreen(const QRect& screen, const QSize& window)
             screen.top() + (screen.height() - window.height()) / 2};
 }
 
+QPoint placedOnScreen(Placement placement, const QRect& screen, const QRect& available, const QSize& window)
+{
+    const QPoint at = placement(screen, window);
+    return {std::max(at.x(), available.left()), std::max(at.y(), available.top())};
+}
+
 void placeOnScreen(QWidget& window, Placement placement)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window.move(placement(screen->geometry(), window.frameGeometry().size()));
+    window.move(placedOnScreen(placement, screen->geometry(), screen->availableGeometry(),
+                               window.frameGeometry().size()));
 }
 
 void WindowGeometry::place(QWidget& window, Placement placement)

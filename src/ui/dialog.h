@@ -14,6 +14,9 @@ namespace velmora {
 using Placement = QPoint (*)(const QRect& screen, const QSize& window);
 // Centred on the screen.
 QPoint centredOnScreen(const QRect& screen, const QSize& window);
+// Where the placement puts a window on a screen: a window larger than the screen's free area
+// (without panels and docks) still has its top-left corner, so its title and menus, on that area.
+QPoint placedOnScreen(Placement placement, const QRect& screen, const QRect& available, const QSize& window);
 // Moves the window, by its outer frame, to where the placement puts it on its screen.
 void placeOnScreen(QWidget& window, Placement placement);
 
