@@ -40,6 +40,8 @@ PassChange::PassChange(AppContext& context) : Dialog("PassChange", context.windo
 
     connect(command1_, &QPushButton::clicked, this, &PassChange::okClicked);
     connect(command2_, &QPushButton::clicked, this, &PassChange::cancelClicked);
+    setDefaultButton(command1_);
+    setCancelButton(command2_);
 }
 
 void PassChange::load()

@@ -33,6 +33,7 @@ PassWord::PassWord(AppContext& context) : Dialog("PassWord", context.windows), c
     connect(command1_, &QPushButton::clicked, this, &PassWord::loginClicked);
     connect(command2_, &QPushButton::clicked, this, &PassWord::logoutClicked);
     connect(command3_, &QPushButton::clicked, this, &PassWord::changeClicked);
+    setDefaultButton(command1_);
 }
 
 void PassWord::load()

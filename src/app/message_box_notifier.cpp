@@ -1,5 +1,8 @@
 #include "message_box_notifier.h"
 
+#include "text/ui_text.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,6 +12,8 @@ void MessageBoxNotifier::showMessage(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
+    // Qt's own caption would follow the system's translations, not the interface's language.
+    box.button(QMessageBox::Ok)->setText(texts_ ? texts_->TxtOk : englishText().TxtOk);
     box.exec();
 }
 

@@ -20,6 +20,7 @@ Program::Program(const QString& folder, Notifier& notifier, const MsClock& clock
                                                    windows,
                                                    [this]() -> WallGrid* { return main_ ? &main_->grid() : nullptr; }}
 {
+    notifier.followTexts(&state.text);
     // Every window the language walk creates has its factory before the main window loads.
     registerPortWindows(context);
     registerUnitWindows(context);
@@ -32,6 +33,7 @@ Program::~Program()
 {
     delete main_.data();
     link.closeAll();
+    context.notifier.followTexts(nullptr);
 }
 
 Main& Program::start()

@@ -125,6 +125,8 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
     connect(command2_, &QPushButton::clicked, this, &Matrix::oneToOne);
     connect(command3_, &QPushButton::clicked, this, &Matrix::okClicked);
     connect(command4_, &QPushButton::clicked, this, &QWidget::hide);
+    setDefaultButton(command3_);
+    setCancelButton(command4_);
     connect(grid_, &ConnectionGrid::cellClicked, this, &Matrix::cellClicked);
     connect(grid_, &ConnectionGrid::cellDoubleClicked, this, &Matrix::cellDoubleClicked);
 }

@@ -58,6 +58,8 @@ MatrixInName::MatrixInName(AppContext& context) : Dialog("MatrixInName", context
     connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { typedOver_ = true; });
     connect(command1_, &QPushButton::clicked, this, &MatrixInName::okClicked);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+    setDefaultButton(command1_);
+    setCancelButton(command2_);
     // Another window of the program becoming active means the next activation comes back from
     // the program itself; the program coming back from another application leaves the flag alone.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {

@@ -30,6 +30,8 @@ MatrixIO::MatrixIO(AppContext& context) : Dialog("MatrixIO", context.windows), c
     setDesignedSize(QSize(twips(3765), twips(2100)));
     connect(command1_, &QPushButton::clicked, this, &MatrixIO::okClicked);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+    setDefaultButton(command1_);
+    setCancelButton(command2_);
 }
 
 void MatrixIO::load()
@@ -89,10 +91,19 @@ bool MatrixIO::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         // A digit or Backspace unlocks the list, any other character locks it. Keys without a
-        // character (arrows, Shift) leave the lock as it is, and Tab still moves the focus.
+        // character (arrows, Shift) leave the lock as it is; Tab still moves the focus, and
+        // Return and Escape are the window's OK and Cancel, not typed characters.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
             return false;
+        default:
+            break;
+        }
         const QString text = key->text();
         if (text.isEmpty() && key->key() != Qt::Key_Backspace)
             return locked_;

@@ -67,6 +67,8 @@ SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
     connect(check2_, &QCheckBox::toggled, this, &SourceWindow::matrixToggled);
     connect(command1_, &QPushButton::clicked, this, &SourceWindow::okClicked);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+    setDefaultButton(command1_);
+    setCancelButton(command2_);
 }
 
 void SourceWindow::load()

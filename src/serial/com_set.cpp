@@ -65,6 +65,8 @@ ComSet::ComSet(AppContext& context) : Dialog("ComSet", context.windows), context
     layout->addLayout(buttons);
     connect(command2_, &QPushButton::clicked, this, &ComSet::saveClicked);
     connect(command3_, &QPushButton::clicked, this, &ComSet::cancelClicked);
+    setDefaultButton(command2_);
+    setCancelButton(command3_);
 }
 
 void ComSet::load()

@@ -68,6 +68,8 @@ Setting::Setting(AppContext& context) : Dialog("Setting", context.windows), cont
     layout->addLayout(rightAlignedRow({command1_, command2_}));
     connect(command1_, &QPushButton::clicked, this, &Setting::okClicked);
     connect(command2_, &QPushButton::clicked, this, &Setting::cancelClicked);
+    setDefaultButton(command1_);
+    setCancelButton(command2_);
 }
 
 void Setting::load()

@@ -4,8 +4,12 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -26,12 +30,19 @@ QPoint centredOnScreen(const QRect& screen, const QSize& window)
             screen.top() + (screen.height() - window.height()) / 2};
 }
 
+QPoint placedOnScreen(Placement placement, const QRect& screen, const QRect& available, const QSize& window)
+{
+    const QPoint at = placement(screen, window);
+    return {std::max(at.x(), available.left()), std::max(at.y(), available.top())};
+}
+
 void placeOnScreen(QWidget& window, Placement placement)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window.move(placement(screen->geometry(), window.frameGeometry().size()));
+    window.move(placedOnScreen(placement, screen->geometry(), screen->availableGeometry(),
+                               window.frameGeometry().size()));
 }
 
 void WindowGeometry::place(QWidget& window, Placement placement)
@@ -93,6 +104,48 @@ void Dialog::closeEvent(QCloseEvent* event)
 {
     event->accept();
     windows_.forget(name_, this);
+}
+
+void Dialog::setDefaultButton(QPushButton* button)
+{
+    if (default_)
+        default_->setDefault(false);
+    default_ = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    // A key the focused control did not take; with Ctrl, Alt or Meta it is no dialog key.
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The keys click the buttons, so they do exactly what a click does, and nothing where a
+    // click would do nothing.
+    auto clickIfUsable = [](QAbstractButton* button) {
+        if (button && button->isVisible() && button->isEnabled())
+            button->click();
+    };
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (cancel_)
+            clickIfUsable(cancel_);
+        else
+            close(); // as its close button
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        clickIfUsable(focused && focused->window() == this ? focused : default_.data());
+        break;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 } // namespace velmora

@@ -65,6 +65,7 @@ RandomSetting::RandomSetting(AppContext& context)
     connect(command2_, &QPushButton::clicked, this,
             [this] { context_.link.SendAddressCommandAll(0x00, 0x01); });
     connect(command3_, &QPushButton::clicked, this, &RandomSetting::exitClicked);
+    setCancelButton(command3_);
 }
 
 void RandomSetting::load()
@@ -119,6 +120,8 @@ AddressSetting::AddressSetting(AppContext& context)
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
     }
     layout->addLayout(row, 2, 0, 1, 2);
+    setDefaultButton(buttons_[0]);
+    setCancelButton(buttons_[1]);
 }
 
 void AddressSetting::load()

@@ -30,6 +30,8 @@ Rename::Rename(AppContext& context) : Dialog("Rename", context.windows), context
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
     }
     layout->addLayout(row);
+    setDefaultButton(buttons_[0]);
+    setCancelButton(buttons_[1]);
 }
 
 void Rename::load()
@@ -84,6 +86,8 @@ About::About(AppContext& context) : Dialog("About", context.windows), context_(c
          {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(label1_), static_cast<QWidget*>(label3_)})
         w->installEventFilter(this);
     setDesignedSize(QSize(320, 140));
+    // No control of its own takes the focus: the window does, so Escape closes it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void About::load()

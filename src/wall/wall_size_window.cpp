@@ -52,6 +52,8 @@ Num::Num(AppContext& context) : Dialog("Num", context.windows), context_(context
     layout->addLayout(buttons, 2, 0, 1, 2);
     connect(ok_, &QPushButton::clicked, this, &Num::okClicked);
     connect(cancel_, &QPushButton::clicked, this, &Num::cancelClicked);
+    setDefaultButton(ok_);
+    setCancelButton(cancel_);
 }
 
 void Num::load()

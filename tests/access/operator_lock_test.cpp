@@ -152,6 +152,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoPassword,
                          ::testing::Values(std::nullopt, std::optional<QString>(QString())),
                          [](const auto& info) { return info.param ? "KeyEmpty" : "KeyMissing"; });
 
+TEST_F(OperatorLockTest, ReturnInTheEntryLogsInAndEscapeClosesLikeTheCloseButton)
+{
+    const std::optional<QString> hash = hashPassword("secret");
+    ASSERT_TRUE(hash);
+    startWithPassword(*hash);
+    ASSERT_TRUE(program->state.UiLocked);
+    auto typeAndPress = [this](const char* typed, Qt::Key key) {
+        showPassWord();
+        auto* text1 = dialogControl<QLineEdit>("PassWord", "Text1");
+        ASSERT_NE(text1, nullptr);
+        text1->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(text1, typed);
+        QTest::keyClick(text1, key);
+    };
+
+    typeAndPress("wrong", Qt::Key_Return);
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{wrong()});
+    ASSERT_NE(window("PassWord"), nullptr);
+    EXPECT_TRUE(program->state.UiLocked);
+
+    // Escape leaves it as its close button does: locked, and an empty entry next time.
+    typeAndPress("", Qt::Key_Escape);
+    EXPECT_EQ(window("PassWord"), nullptr);
+    EXPECT_TRUE(program->state.UiLocked);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    typeAndPress("secret", Qt::Key_Return);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(window("PassWord"), nullptr);
+    EXPECT_FALSE(program->state.UiLocked);
+    expectGuarded(true);
+}
+
 TEST_F(OperatorLockTest, LockedStartUpGreysExactlyTheGuardedControls)
 {
     startWithPassword(hashPassword("Secret").value());

@@ -1,10 +1,12 @@
 #include "support/program_fixture.h"
 
+#include "ui/dialog.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -32,6 +34,24 @@ protected:
         const QRect frame = w->frameGeometry(), screen = screenOf(w);
         return frame.topLeft() - QPoint(screen.left() + (screen.width() - frame.width()) / 2,
                                         screen.top() + (screen.height() - frame.height()) / 2);
+    }
+    // Centred on its screen; in a direction it does not fit in, at the start of the screen's free
+    // area, so its title and menus stay on the screen.
+    static ::testing::AssertionResult centredOrAtTheFreeCorner(const QWidget* w)
+    {
+        const QRect frame = w->frameGeometry(), screen = screenOf(w);
+        const QRect free = w->screen()->availableGeometry();
+        QPoint wanted = frame.topLeft() - offCentre(w);
+        if (frame.width() > free.width())
+            wanted.setX(free.left());
+        if (frame.height() > free.height())
+            wanted.setY(free.top());
+        if (frame.topLeft() == wanted)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "at " << frame.x() << "," << frame.y() << " against " << wanted.x() << "," << wanted.y()
+               << " for " << frame.width() << " x " << frame.height() << " on " << screen.width() << " x "
+               << screen.height();
     }
     QWidget* shown(const char* name)
     {
@@ -83,7 +103,17 @@ TEST_P(WindowSizeAndPlace, ALongTitleLeavesMainAsItIs)
     main.showTitle(QStringLiteral("Velmora ").repeated(11) + QStringLiteral("Wall")); // 92 characters
     QCoreApplication::processEvents();
     EXPECT_EQ(main.frameGeometry(), before);
-    EXPECT_EQ(offCentre(&main), QPoint());
+    EXPECT_TRUE(centredOrAtTheFreeCorner(&main));
+}
+
+// Twice the scale (a run of its own) puts the main window on a screen smaller than it is.
+TEST_P(WindowSizeAndPlace, MainKeepsItsTitleAndMenusOnTheScreen)
+{
+    Main& main = startInLanguage();
+    EXPECT_TRUE(centredOrAtTheFreeCorner(&main));
+    const QRect free = main.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(main.frameGeometry().topLeft()));
+    EXPECT_TRUE(free.contains(main.menuBar()->mapToGlobal(QPoint())));
 }
 
 TEST_P(WindowSizeAndPlace, EveryDialogOpensCentredTheColourWindowNearTheLeftEdge)
@@ -98,10 +128,10 @@ TEST_P(WindowSizeAndPlace, EveryDialogOpensCentredTheColourWindowNearTheLeftEdge
         if (name == "Color") {
             EXPECT_EQ(frame.left(), screen.left() + (screen.width() - frame.width()) / 32);
             EXPECT_EQ(offCentre(w).y(), 0);
-        } else if (screen.contains(QRect(screen.topLeft(), frame.size()))) {
-            // (The window system keeps part of a window wider than the screen on it.)
-            EXPECT_EQ(offCentre(w), QPoint()) << name;
+        } else {
+            EXPECT_TRUE(centredOrAtTheFreeCorner(w)) << name;
         }
+        EXPECT_TRUE(w->screen()->availableGeometry().contains(frame.topLeft())) << name;
     }
 }
 
@@ -135,6 +165,28 @@ TEST_P(WindowSizeAndPlace, ADialogShownAgainStaysWhereTheOperatorPutIt)
     ASSERT_FALSE(matrix->isVisible());
     EXPECT_EQ(shown("Matrix"), matrix);
     EXPECT_EQ(matrix->pos(), moved);
+}
+
+TEST(WindowPlacement, AWindowLargerThanTheFreeAreaKeepsItsTopLeftOnIt)
+{
+    const struct {
+        QRect screen, free;
+        QSize window;
+        QPoint at;
+    } cases[] = {
+        // Fits: centred on the whole screen, as before.
+        {{0, 0, 1600, 1000}, {0, 0, 1600, 1000}, {780, 625}, {410, 187}},
+        {{0, 0, 1600, 1000}, {0, 30, 1600, 970}, {780, 625}, {410, 187}},
+        // Too tall: the title and the menu bar come down onto the free area.
+        {{0, 0, 1600, 1000}, {0, 0, 1600, 1000}, {1572, 1250}, {14, 0}},
+        {{0, 0, 1600, 1000}, {0, 30, 1600, 970}, {1572, 1250}, {14, 30}},
+        // Too wide and too tall, on a second screen with a dock at its left.
+        {{1600, 0, 800, 600}, {1664, 0, 736, 600}, {1572, 1250}, {1664, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placedOnScreen(&centredOnScreen, c.screen, c.free, c.window), c.at)
+            << c.window.width() << " x " << c.window.height() << " on " << c.free.width() << " x "
+            << c.free.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowSizeAndPlace, ::testing::Values("", kEnglish),

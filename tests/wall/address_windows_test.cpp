@@ -2,6 +2,7 @@
 #include "wall/address_windows.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,6 +140,35 @@ TEST_F(AddressWindowsTest, AddressFrameForTheDoubleClickedCell)
     dragTo(6);
     release(6);
     EXPECT_EQ(clickInAndRead("AddressSetting", "Command1(0)"), hex("f6 b0 12 23 07 2a ae")); // numbers kept
+}
+
+TEST_F(AddressWindowsTest, ReturnSendsWhatOkSendsAndEscapeIsExit)
+{
+    startWithConfig();
+    doubleClick(6);
+    auto* combo2 = dialogControl<QComboBox>("AddressSetting", "Combo2");
+    combo2->setFocus(Qt::TabFocusReason);
+    combo2->lineEdit()->selectAll();
+    QTest::keyClicks(combo2, "42");
+    wall->clear();
+    QTest::keyClick(combo2, Qt::Key_Return);
+    EXPECT_EQ(wall->waitFor(7).toHex(' '), hex("f6 b0 23 23 00 2a ae"));
+    EXPECT_FALSE(shown("AddressSetting"));
+
+    doubleClick(6);
+    wall->clear();
+    QTest::keyClick(dialogControl<QComboBox>("AddressSetting", "Combo1"), Qt::Key_Escape);
+    EXPECT_TRUE(wall->settle(30).isEmpty());
+    EXPECT_FALSE(shown("AddressSetting"));
+    EXPECT_NE(window("AddressSetting"), nullptr) << "hidden, as Exit leaves it";
+
+    // Escape in the switch window is its Exit: the switch is written and the window kept.
+    program->windows.showWindow("RandomSetting");
+    clickIn("RandomSetting", "Option2");
+    QTest::keyClick(option(2), Qt::Key_Escape);
+    EXPECT_TRUE(readConfig().contains("[RandomSetting]\nOption1=False"));
+    EXPECT_FALSE(shown("RandomSetting"));
+    EXPECT_NE(window("RandomSetting"), nullptr);
 }
 
 TEST_F(AddressWindowsTest, TypedOverListSendsNothingAndStaysOpen)

@@ -175,13 +175,17 @@ TEST_F(WallSizeTest, ASizeTheWallCannotHaveKeepsTheWindowOpen)
 TEST_F(WallSizeTest, CancelAndTheCloseButtonChangeNothing)
 {
     startWithConfig("[Setting]\nComPort0=3\nHnumber=5\nVnumber=2\n");
-    for (int way = 0; way < 2; ++way) {
+    // Cancel, the close button, Escape.
+    for (int way = 0; way < 3; ++way) {
         program->windows.showWindow("Num");
-        dialogControl<QComboBox>("Num", "Combo1")->setCurrentText("7");
+        auto* combo1 = dialogControl<QComboBox>("Num", "Combo1");
+        combo1->setCurrentText("7");
         if (way == 0)
             clickIn("Num", "Command2");
-        else
+        else if (way == 1)
             window("Num")->close();
+        else
+            QTest::keyClick(combo1, Qt::Key_Escape);
         EXPECT_EQ(window("Num"), nullptr);
         EXPECT_EQ(program->state.settings.Hnumber, 5);
         EXPECT_EQ(grid->cellCount(), 10);
@@ -193,6 +197,24 @@ TEST_F(WallSizeTest, CancelAndTheCloseButtonChangeNothing)
     EXPECT_EQ(dialogControl<QComboBox>("Num", "Combo1")->count(), 15);
     EXPECT_EQ(dialogControl<QComboBox>("Num", "Combo2")->itemText(14), "15");
     EXPECT_TRUE(atRebuild.empty());
+}
+
+TEST_F(WallSizeTest, ReturnAfterTypingTheSizeIsOk)
+{
+    startWithConfig();
+    program->windows.showWindow("Num");
+    for (auto [name, typed] : {std::pair{"Combo1", "4"}, std::pair{"Combo2", "2"}}) {
+        auto* combo = dialogControl<QComboBox>("Num", name);
+        combo->setFocus(Qt::TabFocusReason);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, typed);
+    }
+    QTest::keyClick(dialogControl<QComboBox>("Num", "Combo2"), Qt::Key_Return);
+    EXPECT_EQ(window("Num"), nullptr);
+    expectFreshGrid(8);
+    EXPECT_TRUE(readConfig().contains("Hnumber=4"));
+    EXPECT_EQ(clickAndRead("Command3"), hex("f5 b0 11 11 10 01 ae"));
+    ASSERT_EQ(atRebuild.size(), 1u);
 }
 
 using TitleTest = UnitDialogTest;
@@ -220,6 +242,33 @@ TEST_F(TitleTest, RenameStoresTheTitleAndShowsIt)
     EXPECT_EQ(window("Rename"), nullptr);
     EXPECT_EQ(program->state.settings.Title, "");
     EXPECT_EQ(control<QLabel>("Label2")->text(), "");
+}
+
+TEST_F(TitleTest, ReturnAfterTypingIsOkAndEscapeIsCancel)
+{
+    startWithConfig();
+    program->windows.showWindow("Rename");
+    auto* text1 = dialogControl<QLineEdit>("Rename", "Text1");
+    text1->setFocus(Qt::TabFocusReason);
+    text1->selectAll();
+    QTest::keyClicks(text1, "Lobby");
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(window("Rename"), nullptr);
+    EXPECT_EQ(control<QLabel>("Label2")->text(), "Lobby");
+    const QByteArray stored = readConfig();
+    EXPECT_TRUE(stored.contains("Title=Lobby\n"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    program->windows.showWindow("Rename");
+    text1 = dialogControl<QLineEdit>("Rename", "Text1");
+    EXPECT_EQ(text1->text(), "Lobby");
+    text1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(text1, " not kept");
+    QTest::keyClick(text1, Qt::Key_Escape);
+    EXPECT_EQ(window("Rename"), nullptr);
+    EXPECT_EQ(program->state.settings.Title, "Lobby");
+    EXPECT_EQ(control<QLabel>("Label2")->text(), "Lobby");
+    EXPECT_EQ(readConfig(), stored);
 }
 
 TEST_F(TitleTest, AnyClickOnAboutClosesIt)
