@@ -1,12 +1,11 @@
 #include "adjustment_windows.h"
 
 #include "serial/serial_link.h"
+#include "ui/accessibility.h"
 #include "ui/control_names.h"
 
 #include "ui/arrow_icons.h"
-#include "ui/control_names.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,8 +45,7 @@ AdjustmentWindow::AdjustmentWindow(const char* name, std::uint8_t firstCode, QSt
     const QIcon& right = arrowIcons().right;
     for (int i = 0; i < kAdjustmentRowCount; ++i) {
         QGroupBox* frame = i < 3 ? frame1_ : frame2_;
-        auto* row = new QFrame(frame);
-        row->setObjectName(indexedName("Frame3", i));
+        auto* row = makeControl<PanelFrame>(frame, indexedName("Frame3", i));
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         labels_[i] = makeControl<QLabel>(row, indexedName("Label1", i));
