@@ -30,6 +30,7 @@ PassChange::PassChange(AppContext& context) : Dialog("PassChange", context.windo
     for (int r = 0; r < 3; ++r) {
         labels_[r] = makeControl<QLabel>(this, QLatin1String(kLabelNames[r]));
         entries_[r] = newPasswordEntry(kEntryNames[r], this);
+        labels_[r]->setBuddy(entries_[r]);
         rows->addWidget(labels_[r], r, 0);
         rows->addWidget(entries_[r], r, 1);
     }

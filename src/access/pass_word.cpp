@@ -19,6 +19,7 @@ PassWord::PassWord(AppContext& context) : Dialog("PassWord", context.windows), c
     auto* layout = new QVBoxLayout(this);
     label1_ = makeControl<QLabel>(this, "Label1");
     text1_ = newPasswordEntry("Text1", this);
+    label1_->setBuddy(text1_);
     layout->addWidget(label1_);
     layout->addWidget(text1_);
 

@@ -5,6 +5,7 @@
 #include "matrix/drivers/catalogue.h"
 #include "matrix_io.h"
 #include "matrix_route.h"
+#include "ui/accessibility.h"
 #include "ui/control_names.h"
 #include "ui/twips.h"
 #include "wall/wall_grid.h"
@@ -75,6 +76,7 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
             row.labels[r] = makeControl<QLabel>(page, QStringLiteral("Label%1").arg(t.labels[r]));
             *lists[r] = makeControl<QComboBox>(page, QStringLiteral("Combo%1").arg(numbers[r]));
             combos_[numbers[r]] = *lists[r];
+            row.labels[r]->setBuddy(*lists[r]);
             grid->addWidget(row.labels[r], r, 0);
             grid->addWidget(*lists[r], r, 1);
         }
@@ -101,6 +103,7 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
     combo5_ = makeControl<QComboBox>(frame1_, "Combo5");
     combo5_->setFixedWidth(twips(1215));
     combos_[5] = combo5_;
+    label4_->setBuddy(combo5_);
     command1_ = makeControl<QPushButton>(frame1_, "Command1");
     command2_ = makeControl<QPushButton>(frame1_, "Command2");
     label5_ = makeControl<QLabel>(frame1_, "Label5");
@@ -201,16 +204,16 @@ void Matrix::applyTexts(const UiText& t)
     for (int k = 0; k < 4; ++k) {
         tabs_->setTabText(k, *tabTexts[k]);
         KindRow& row = rows_[k];
-        row.labels[0]->setText(t.TxtBrand);
-        row.labels[1]->setText(t.TxtInputTotal);
-        row.labels[2]->setText(t.TxtAddress);
-        row.labels[3]->setText(t.TxtCommDelay);
+        setLabelCaption(row.labels[0], t.TxtBrand);
+        setLabelCaption(row.labels[1], t.TxtInputTotal);
+        setLabelCaption(row.labels[2], t.TxtAddress);
+        setLabelCaption(row.labels[3], t.TxtCommDelay);
         row.inputNames->setText(t.TxtChangeInputName);
     }
     command3_->setText(t.TxtOk);
     command4_->setText(t.TxtCancel);
     frame1_->setTitle(t.TxtMatrixOutputConnection);
-    label4_->setText(t.TxtProcessorSource);
+    setLabelCaption(label4_, t.TxtProcessorSource);
     label5_->setText(t.TxtMatrixToProcessorConnections);
     command1_->setText(t.TxtCancelAll);
     command2_->setText(t.TxtOneToOne);

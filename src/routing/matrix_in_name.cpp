@@ -2,6 +2,7 @@
 
 #include "matrix.h"
 #include "matrix_route.h"
+#include "ui/accessibility.h"
 #include "ui/twips.h"
 
 #include "ui/control_names.h"
@@ -78,6 +79,9 @@ void MatrixInName::load()
 void MatrixInName::applyTexts(const UiText& t)
 {
     setWindowTitle(t.TxtInputNameCaption);
+    // No label stands beside them: the list holds the inputs, the entry the name for the one chosen.
+    nameComboBox(combo1_, t.TxtMatrixInput);
+    text1_->setAccessibleName(t.TxtInputNameCaption);
     command1_->setText(t.TxtOk);
     command2_->setText(t.TxtClose);
 }

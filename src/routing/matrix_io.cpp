@@ -4,6 +4,7 @@
 #include "matrix.h"
 #include "matrix_route.h"
 
+#include "ui/accessibility.h"
 #include "ui/control_names.h"
 #include "ui/twips.h"
 
@@ -20,6 +21,7 @@ MatrixIO::MatrixIO(AppContext& context) : Dialog("MatrixIO", context.windows), c
     auto* layout = new QGridLayout(this);
     label1_ = makeControl<QLabel>(this, "Label1");
     combo1_ = makeControl<QComboBox>(this, "Combo1");
+    label1_->setBuddy(combo1_);
     combo1_->installEventFilter(this);
     command1_ = makeControl<QPushButton>(this, "Command1");
     command2_ = makeControl<QPushButton>(this, "Command2");
@@ -48,7 +50,7 @@ void MatrixIO::load()
 void MatrixIO::applyTexts(const UiText& t)
 {
     setWindowTitle(t.TxtMatrixOutputCaption);
-    label1_->setText(t.TxtMatrixOutputLabel);
+    setLabelCaption(label1_, t.TxtMatrixOutputLabel);
     command1_->setText(t.TxtOk);
     command2_->setText(t.TxtCancel);
 }

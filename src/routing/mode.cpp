@@ -70,6 +70,7 @@ Mode::Mode(AppContext& context) : Dialog("Mode", context.windows), context_(cont
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     label1_ = makeControl<QLabel>(this, "Label1");
     text1_ = makeControl<QLineEdit>(this, "Text1");
+    label1_->setBuddy(text1_);
     command2_ = makeControl<QPushButton>(this, "Command2");
     command1_ = makeControl<QPushButton>(this, "Command1");
 
@@ -100,6 +101,8 @@ void Mode::applyTexts(const UiText& t)
 {
     setWindowTitle(t.TxtModeCaption);
     label1_->setText(t.TxtModeLabel);
+    // The list has no label of its own: it is the window's list of user modes.
+    list1_->setAccessibleName(t.TxtModeCaption);
     command2_->setText(t.TxtApply);
     command1_->setText(t.TxtModeSave);
 }

@@ -5,6 +5,7 @@
 #include "matrix_in_name.h"
 #include "serial/paced_batch.h"
 #include "serial/serial_link.h"
+#include "ui/accessibility.h"
 #include "ui/twips.h"
 #include "wall/wall_grid.h"
 
@@ -42,6 +43,8 @@ SourceWindow::SourceWindow(const char* name, bool pip, AppContext& context)
     combo1_ = makeControl<QComboBox>(frame1_, "Combo1");
     label2_ = makeControl<QLabel>(frame1_, "Label2");
     combo2_ = makeControl<QComboBox>(frame1_, "Combo2");
+    label1_->setBuddy(combo1_);
+    label2_->setBuddy(combo2_);
     check2_ = makeControl<QCheckBox>(frame1_, "Check2");
     command1_ = makeControl<QPushButton>(frame1_, "Command1");
     command2_ = makeControl<QPushButton>(frame1_, "Command2");
@@ -106,10 +109,10 @@ void SourceWindow::load()
 void SourceWindow::applyTexts(const UiText& t)
 {
     setWindowTitle(t.TxtInputSource);
-    label1_->setText(t.TxtMatrixSourceSource);
+    setLabelCaption(label1_, t.TxtMatrixSourceSource);
     if (check1_)
         check1_->setText(t.TxtWallDisable);
-    label2_->setText(t.TxtMatrixInput);
+    setLabelCaption(label2_, t.TxtMatrixInput);
     check2_->setText(t.TxtMatrixEnable);
     command1_->setText(t.TxtOk);
     command2_->setText(t.TxtCancel);

@@ -3,6 +3,7 @@
 #include "config/value_parsing.h"
 #include "serial_link.h"
 
+#include "ui/accessibility.h"
 #include "ui/control_names.h"
 
 #include <QGridLayout>
@@ -58,6 +59,7 @@ Setting::Setting(AppContext& context) : Dialog("Setting", context.windows), cont
     for (int r = 0; r < 5; ++r) {
         labels_[r] = makeControl<QLabel>(this, QStringLiteral("Label%1").arg(r + 1));
         QComboBox* box = makeTypedList(this, lists[r].name);
+        labels_[r]->setBuddy(box);
         *lists[r].box = box;
         rows->addWidget(labels_[r], r, 0);
         rows->addWidget(box, r, 1);
@@ -89,7 +91,7 @@ void Setting::applyTexts(const UiText& t)
     setWindowTitle(t.TxtPortDialogCaption);
     const QString captions[] = {t.TxtComPort, t.TxtBaud, t.TxtParity, t.TxtByteSize, t.TxtStopBits};
     for (int r = 0; r < 5; ++r)
-        labels_[r]->setText(captions[r]);
+        setLabelCaption(labels_[r], captions[r]);
     command1_->setText(t.TxtOk);
     command2_->setText(t.TxtCancel);
 }

@@ -2,8 +2,7 @@
 
 #include "config/value_parsing.h"
 #include "serial/serial_link.h"
-#include "ui/control_names.h"
-
+#include "ui/accessibility.h"
 #include "ui/control_names.h"
 
 #include <QGridLayout>
@@ -109,6 +108,8 @@ AddressSetting::AddressSetting(AppContext& context)
     label2_ = makeControl<QLabel>(this, "Label2");
     combo1_ = makeTypedList(this, "Combo1");
     combo2_ = makeTypedList(this, "Combo2");
+    label1_->setBuddy(combo1_);
+    label2_->setBuddy(combo2_);
     layout->addWidget(label1_, 0, 0);
     layout->addWidget(combo1_, 0, 1);
     layout->addWidget(label2_, 1, 0);
@@ -142,8 +143,8 @@ void AddressSetting::load()
 void AddressSetting::applyTexts(const UiText& t)
 {
     setWindowTitle(t.TxtAddressSetting);
-    label1_->setText(t.TxtRandomNum1);
-    label2_->setText(t.TxtRandomNum2);
+    setLabelCaption(label1_, t.TxtRandomNum1);
+    setLabelCaption(label2_, t.TxtRandomNum2);
     buttons_[0]->setText(t.TxtAddressOk);
     buttons_[1]->setText(t.TxtAddressExit);
 }

@@ -1,14 +1,10 @@
 #include "adjustment_windows.h"
 
 #include "serial/serial_link.h"
+#include "ui/accessibility.h"
 #include "ui/control_names.h"
 
-#include "ui/arrow_icons.h"
-#include "ui/control_names.h"
-
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -42,26 +38,20 @@ AdjustmentWindow::AdjustmentWindow(const char* name, std::uint8_t firstCode, QSt
     auto* driveRows = new QVBoxLayout(frame1_);
     auto* cutOffRows = new QVBoxLayout(frame2_);
 
-    const QIcon& left = arrowIcons().left;
-    const QIcon& right = arrowIcons().right;
     for (int i = 0; i < kAdjustmentRowCount; ++i) {
         QGroupBox* frame = i < 3 ? frame1_ : frame2_;
-        auto* row = new QFrame(frame);
-        row->setObjectName(indexedName("Frame3", i));
+        auto* row = makeControl<PanelFrame>(frame, indexedName("Frame3", i));
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         labels_[i] = makeControl<QLabel>(row, indexedName("Label1", i));
         labels_[i]->setMinimumWidth(48);
-        auto* down = new QPushButton(left, QString(), row);
-        down->setObjectName(indexedName("Command1", i));
-        auto* up = new QPushButton(right, QString(), row);
-        up->setObjectName(indexedName("Command2", i));
+        steps_[i] = makeStepButtons(row, i);
         rowLayout->addWidget(labels_[i]);
-        rowLayout->addWidget(down);
-        rowLayout->addWidget(up);
+        rowLayout->addWidget(steps_[i].down);
+        rowLayout->addWidget(steps_[i].up);
         (i < 3 ? driveRows : cutOffRows)->addWidget(row);
-        connect(down, &QPushButton::clicked, this, [this, i] { arrowClicked(i, 0); });
-        connect(up, &QPushButton::clicked, this, [this, i] { arrowClicked(i, 1); });
+        connect(steps_[i].down, &QPushButton::clicked, this, [this, i] { arrowClicked(i, 0); });
+        connect(steps_[i].up, &QPushButton::clicked, this, [this, i] { arrowClicked(i, 1); });
     }
 }
 
@@ -77,7 +67,7 @@ void AdjustmentWindow::applyTexts(const UiText& t)
     frame1_->setTitle(t.TxtDrive);
     frame2_->setTitle(t.TxtCutOff);
     for (int i = 0; i < kAdjustmentRowCount; ++i)
-        labels_[i]->setText(t.*kRowColours[i]);
+        setStepRowCaption(labels_[i], steps_[i], t.*kRowColours[i]);
 }
 
 void AdjustmentWindow::arrowClicked(int row, std::uint8_t value)

@@ -5,6 +5,7 @@
 
 #include "ui/app_context.h"
 #include "ui/dialog.h"
+#include "ui/step_buttons.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +40,7 @@ private:
     QGroupBox* frame1_;
     QGroupBox* frame2_;
     std::array<QLabel*, kAdjustmentRowCount> labels_{};
+    std::array<StepButtons, kAdjustmentRowCount> steps_{};
 };
 
 class ADC final : public AdjustmentWindow {

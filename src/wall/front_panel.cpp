@@ -2,8 +2,8 @@
 
 #include "wall_grid.h"
 
-#include "ui/arrow_icons.h"
 #include "ui/control_names.h"
+#include "ui/step_buttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -178,8 +178,6 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
     tabs_->setTabText(0, QStringLiteral("VIDEO/S-VIDEO/YPbPr/HDMI"));
     tabs_->setTabText(1, QStringLiteral("VGA/DVI"));
 
-    const QIcon& left = arrowIcons().left;
-    const QIcon& right = arrowIcons().right;
     for (int k = 0; k < static_cast<int>(kRows.size()); ++k) {
         const int p = kRows[k].page;
         QGridLayout* page = pages[p];
@@ -187,18 +185,15 @@ FrontPanel::FrontPanel(SharedState& state, SerialLink& link, WallGrid& grid, QWi
         const int column = 3 * (rowsOnPage[p]++ % kRowsPerLine);
         rowLabels_[k] = new QLabel(this);
         rowLabels_[k]->setObjectName(indexedName("Label1", k));
-        auto* down = new QPushButton(left, QString(), this);
-        down->setObjectName(indexedName("Command1", k));
-        auto* up = new QPushButton(right, QString(), this);
-        up->setObjectName(indexedName("Command2", k));
-        down->setFixedWidth(48);
-        up->setFixedWidth(48);
+        const StepButtons steps = stepButtons_[k] = makeStepButtons(this, k);
+        steps.down->setFixedWidth(48);
+        steps.up->setFixedWidth(48);
         page->addWidget(rowLabels_[k], line, column);
-        page->addWidget(down, line, column + 1);
-        page->addWidget(up, line, column + 2);
+        page->addWidget(steps.down, line, column + 1);
+        page->addWidget(steps.up, line, column + 2);
         const std::uint8_t code = kRows[k].code;
-        connect(down, &QPushButton::clicked, this, [this, code] { link_.SendWallCommand(code, 0); });
-        connect(up, &QPushButton::clicked, this, [this, code] { link_.SendWallCommand(code, 1); });
+        connect(steps.down, &QPushButton::clicked, this, [this, code] { link_.SendWallCommand(code, 0); });
+        connect(steps.up, &QPushButton::clicked, this, [this, code] { link_.SendWallCommand(code, 1); });
     }
     for (int i = 0; i < static_cast<int>(kFunctions.size()); ++i) {
         functionButtons_[i] = new QPushButton(this);
@@ -231,7 +226,7 @@ void FrontPanel::applyTexts(const UiText& t)
     option2_->setAccessibleName(t.TxtMainGroup);
     frame2_->setTitle(t.TxtMainSource);
     for (int k = 0; k < static_cast<int>(kRows.size()); ++k)
-        rowLabels_[k]->setText(t.*kRows[k].caption);
+        setStepRowCaption(rowLabels_[k], stepButtons_[k], t.*kRows[k].caption);
     for (int i = 0; i < static_cast<int>(kFunctions.size()); ++i)
         functionButtons_[i]->setText(t.*kFunctions[i].caption);
     tabs_->setTabText(2, t.TxtPip);

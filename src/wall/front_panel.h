@@ -7,6 +7,7 @@
 #include "serial/serial_link.h"
 #include "state/shared_state.h"
 #include "text/ui_text.h"
+#include "ui/step_buttons.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -87,6 +88,7 @@ private:
     QRadioButton* option2_;
     std::array<ClickLabel*, 2> modeLabels_{};
     std::array<QLabel*, 18> rowLabels_{};
+    std::array<StepButtons, 18> stepButtons_{};
     std::array<QPushButton*, 12> functionButtons_{};
 };
 

@@ -174,6 +174,13 @@ void IDctrl::applyTexts(const UiText& t)
     frame1_->setTitle(t.TxtIdModeSelect);
     option1_->setText(t.TxtIdSingle);
     option2_->setText(t.TxtIdGroup);
+    // Each entry and the scroll bar that steps it are known by their option (else by the frame's
+    // title, the same for all three); the range's second end also by the "~" before it.
+    const QString entryNames[kEntries] = {t.TxtIdSingle, t.TxtIdGroup, t.TxtIdGroup + QStringLiteral(" ~")};
+    for (int e = 0; e < kEntries; ++e) {
+        entries_[e]->setAccessibleName(entryNames[e]);
+        scrolls_[e]->setAccessibleName(entryNames[e]);
+    }
     for (int i = 0; i < kIdKeyCount; ++i)
         if (kIdKeys[i].caption)
             keys_[i]->setText(t.*kIdKeys[i].caption);

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-RoamArea::RoamArea(QWidget* parent) : QFrame(parent)
+RoamArea::RoamArea(QWidget* parent) : PanelFrame(parent)
 {
     setObjectName(QStringLiteral("Picture1"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -5,8 +5,8 @@
 // mouse; the roaming window decides what a press, a move or a release does.
 
 #include "roam_geometry.h"
+#include "ui/accessibility.h"
 
-#include <QFrame>
 #include <QPointF>
 #include <QWidget>
 
@@ -15,7 +15,7 @@ namespace velmora {
 // Fore colour of the grid lines.
 inline const QColor kRoamGridColour(255, 128, 128);
 
-class RoamArea : public QFrame {
+class RoamArea : public PanelFrame {
     Q_OBJECT
 public:
     explicit RoamArea(QWidget* parent = nullptr);

@@ -4,7 +4,6 @@
 #include "serial/serial_link.h"
 #include "wall_grid.h"
 
-#include "ui/arrow_icons.h"
 #include "ui/control_names.h"
 
 #include <QApplication>
@@ -89,25 +88,20 @@ Roaming::Roaming(AppContext& context) : Dialog("Roaming", context.windows), cont
 
     auto* steps = new QGridLayout;
     lower->addLayout(steps);
-    const QIcon& left = arrowIcons().left;
-    const QIcon& right = arrowIcons().right;
     for (int i = 0; i < static_cast<int>(kStepRows.size()); ++i) {
         frame3_[i] = makeControl<QGroupBox>(this, indexedName("Frame3", i));
         auto* row = new QHBoxLayout(frame3_[i]);
         label1_[i] = new QLabel(frame3_[i]);
         label1_[i]->setObjectName(indexedName("Label1", i));
-        command1_[i] = new QPushButton(left, QString(), frame3_[i]);
-        command1_[i]->setObjectName(indexedName("Command1", i));
-        command2_[i] = new QPushButton(right, QString(), frame3_[i]);
-        command2_[i]->setObjectName(indexedName("Command2", i));
-        command1_[i]->setFixedWidth(36);
-        command2_[i]->setFixedWidth(36);
+        steps_[i] = makeStepButtons(frame3_[i], i);
+        steps_[i].down->setFixedWidth(36);
+        steps_[i].up->setFixedWidth(36);
         row->addWidget(label1_[i], 1);
-        row->addWidget(command1_[i]);
-        row->addWidget(command2_[i]);
+        row->addWidget(steps_[i].down);
+        row->addWidget(steps_[i].up);
         steps->addWidget(frame3_[i], kStepRows[i].gridRow, kStepRows[i].gridColumn);
-        connect(command1_[i], &QPushButton::clicked, this, [this, i] { command1Clicked(i); });
-        connect(command2_[i], &QPushButton::clicked, this, [this, i] { command2Clicked(i); });
+        connect(steps_[i].down, &QPushButton::clicked, this, [this, i] { command1Clicked(i); });
+        connect(steps_[i].up, &QPushButton::clicked, this, [this, i] { command2Clicked(i); });
     }
 }
 
@@ -123,7 +117,7 @@ void Roaming::applyTexts(const UiText& t)
     for (int i = 0; i < static_cast<int>(kModeButtons.size()); ++i)
         command3_[i]->setText(t.*kModeButtons[i].caption);
     for (int i = 0; i < static_cast<int>(kStepRows.size()); ++i)
-        label1_[i]->setText(t.*kStepRows[i].caption);
+        setStepRowCaption(label1_[i], steps_[i], t.*kStepRows[i].caption);
 }
 
 bool Roaming::event(QEvent* event)

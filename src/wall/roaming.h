@@ -9,6 +9,7 @@
 #include "roam_geometry.h"
 #include "ui/app_context.h"
 #include "ui/dialog.h"
+#include "ui/step_buttons.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -67,8 +68,7 @@ private:
     RoamPiece* image1_;
     std::array<RoamPiece*, 3> handleWidgets_{}; // Image2, Image3, Image4
     std::array<QPushButton*, 5> command3_{};
-    std::array<QPushButton*, 4> command1_{};
-    std::array<QPushButton*, 4> command2_{};
+    std::array<StepButtons, 4> steps_{}; // Command1(i) and Command2(i)
     std::array<QLabel*, 4> label1_{};
     std::array<QGroupBox*, 4> frame3_{};
 

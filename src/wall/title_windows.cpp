@@ -3,8 +3,6 @@
 #include "ui/control_names.h"
 #include "ui/window_roles.h"
 
-#include "ui/control_names.h"
-
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -16,6 +14,7 @@ Rename::Rename(AppContext& context) : Dialog("Rename", context.windows), context
     auto* layout = new QVBoxLayout(this);
     label1_ = makeControl<QLabel>(this, "Label1");
     text1_ = makeControl<QLineEdit>(this, "Text1");
+    label1_->setBuddy(text1_);
     QFont big = text1_->font();
     big.setPointSize(18);
     big.setBold(true);
@@ -67,7 +66,7 @@ About::About(AppContext& context) : Dialog("About", context.windows), context_(c
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    frame1_ = makeControl<QFrame>(this, "Frame1");
+    frame1_ = makeControl<PanelFrame>(this, "Frame1");
     frame1_->setFrameShape(QFrame::StyledPanel);
     auto* inner = new QVBoxLayout(frame1_);
     label1_ = makeControl<QLabel>(frame1_, "Label1");

@@ -2,10 +2,10 @@
 
 // The title window (the heading above the wall grid) and the About window.
 
+#include "ui/accessibility.h"
 #include "ui/app_context.h"
 #include "ui/dialog.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +48,7 @@ protected:
 
 private:
     AppContext& context_;
-    QFrame* frame1_;
+    PanelFrame* frame1_;
     QLabel* label1_;
     QLabel* label3_;
 };

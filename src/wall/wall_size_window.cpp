@@ -1,6 +1,7 @@
 #include "wall_size_window.h"
 
 #include "config/value_parsing.h"
+#include "ui/accessibility.h"
 #include "ui/window_roles.h"
 #include "wall_grid.h"
 
@@ -40,6 +41,8 @@ Num::Num(AppContext& context) : Dialog("Num", context.windows), context_(context
     label2_ = makeControl<QLabel>(this, "Label2");
     combo1_ = makeTypedList(this, "Combo1");
     combo2_ = makeTypedList(this, "Combo2");
+    label1_->setBuddy(combo1_);
+    label2_->setBuddy(combo2_);
     ok_ = makeControl<QPushButton>(this, "Command1");
     cancel_ = makeControl<QPushButton>(this, "Command2");
     layout->addWidget(label1_, 0, 0);
@@ -72,8 +75,8 @@ void Num::load()
 void Num::applyTexts(const UiText& t)
 {
     setWindowTitle(t.TxtWallSizeCaption);
-    label1_->setText(t.TxtHorUnitSum);
-    label2_->setText(t.TxtVerUnitSum);
+    setLabelCaption(label1_, t.TxtHorUnitSum);
+    setLabelCaption(label2_, t.TxtVerUnitSum);
     ok_->setText(t.TxtOk);
     cancel_->setText(t.TxtCancel);
 }
