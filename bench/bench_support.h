@@ -12,7 +12,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -31,17 +30,16 @@
 
 namespace velmora {
 
-// Runs the event loop until no paced batch runs or waits; a check every 10 ms costs next to nothing.
+// Runs the event loop until no paced batch runs or waits.
 inline void runBatchesToTheirEnd(SerialLink& link)
 {
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (link.batches().idle())
-            loop.quit();
+    bool ended = false;
+    link.batches().whenIdle([&] {
+        ended = true;
+        loop.quit();
     });
-    poll.start(10);
-    if (!link.batches().idle())
+    if (!ended)
         loop.exec();
 }
 

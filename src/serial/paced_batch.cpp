@@ -35,6 +35,14 @@ void BatchRunner::continueWith(std::vector<PacedStep> steps)
         continuation_.push_back(std::move(s));
 }
 
+void BatchRunner::whenIdle(std::function<void()> f)
+{
+    if (idle())
+        f();
+    else
+        idleWaiters_.push_back(std::move(f));
+}
+
 void BatchRunner::beginWait(bool afterAnotherBatch)
 {
     const Running& b = queue_.front();
@@ -98,6 +106,12 @@ void BatchRunner::advance()
         beginWait(false);
     }
     advancing_ = false;
+    if (queue_.empty()) {
+        std::vector<std::function<void()>> waiters;
+        waiters.swap(idleWaiters_);
+        for (auto& f : waiters)
+            f();
+    }
 }
 
 } // namespace velmora

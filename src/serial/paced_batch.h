@@ -72,6 +72,8 @@ public:
     bool inStep() const { return inStep_; }
     // No batch runs or waits.
     bool idle() const { return queue_.empty() && !inStep_; }
+    // Calls f once, as soon as no batch runs or waits: at once when none does.
+    void whenIdle(std::function<void()> f);
 
 private:
     struct Running {
@@ -90,6 +92,7 @@ private:
     SerialLink& link_;
     std::deque<Running> queue_; // the front one runs
     std::vector<PacedStep> continuation_;
+    std::vector<std::function<void()>> idleWaiters_;
     std::int32_t delayMs_ = 0;
     SteadyTime stepBegan_{};
     bool inStep_ = false;

@@ -6,6 +6,7 @@
 #include "serial/serial_link.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 namespace velmora::testing {
@@ -16,14 +17,12 @@ inline bool waitForBatches(SerialLink& link, int timeoutMs = 10000)
     if (link.batches().idle())
         return true;
     QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (link.batches().idle())
-            loop.quit();
+    const QPointer<QEventLoop> running(&loop);
+    link.batches().whenIdle([running] {
+        if (running)
+            running->quit();
     });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start();
     loop.exec();
     return link.batches().idle();
 }
