@@ -180,7 +180,7 @@ void UnitCellGrid::paintEvent(QPaintEvent* event)
         if (!r.intersects(event->rect()))
             continue;
         p.fillRect(r, back_[u]);
-        drawCellBorder(p, r.adjusted(0, 0, -1, -1));
+        drawCellBorder(p, r);
         p.setPen(Qt::black);
         p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text_[u]);
     }
