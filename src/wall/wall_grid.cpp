@@ -212,9 +212,11 @@ void WallGrid::keyPressEvent(QKeyEvent* event)
 
 void WallGrid::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The menu key arrives as a key press as well, which does the work; a right press already
-    // did it for the mouse.
-    event->accept();
+    // Some window systems report the menu key as a context-menu request besides, or instead of,
+    // the key itself. A right press on the same cell twice ends as once, so both may act.
+    if (event->reason() == QContextMenuEvent::Keyboard && currentUnit() != 0)
+        rightPress(currentUnit());
+    event->accept(); // a mouse's request: its right press did the work
 }
 
 } // namespace velmora

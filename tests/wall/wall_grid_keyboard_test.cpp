@@ -1,6 +1,7 @@
 #include "unit_dialog_fixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 
 #include <string>
 #include <vector>
@@ -151,6 +152,45 @@ TEST_F(WallGridKeyboard, MenuKeyAndShiftF10DoWhatARightPressDoes)
     }
     ensured("MatrixSource")->hide();
     QTest::keyClick(grid, Qt::Key_F10); // F10 alone is no menu key
+    EXPECT_FALSE(shown("MatrixSource"));
+}
+
+// Where the window system turns the menu key into a context-menu request, before the key or
+// instead of it, the request does the same, and both together end as one right press.
+TEST_F(WallGridKeyboard, AKeyboardContextMenuRequestDoesWhatARightPressDoes)
+{
+    // A cell in its stored colour counts as unselected: the right press makes it the selection.
+    grid->setUnselectedColour([](int u) { return u == 6 ? QColor(Qt::red) : QColor(Qt::white); });
+    auto request = [this] {
+        const QPoint at = grid->cellRect(1).center();
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, at, grid->mapToGlobal(at));
+        QCoreApplication::sendEvent(grid, &e);
+    };
+    keys({kRight, kRight, kDown});
+    grid->paintCell(6, Qt::red, grid->cellText(6));
+    gridMouse(QEvent::MouseButtonPress, 6, Qt::RightButton, Qt::RightButton);
+    const std::string byMouse = picture();
+    ensured("MatrixSource")->hide();
+
+    for (bool withKey : {false, true}) {
+        keys({kLeft, kRight});
+        grid->paintCell(6, Qt::red, grid->cellText(6));
+        program->state.CurrentUnit = 1;
+        request();
+        if (withKey)
+            keys({Key{Qt::Key_Menu}});
+        EXPECT_EQ(picture(), byMouse) << withKey;
+        EXPECT_EQ(program->state.CurrentUnit, 6);
+        EXPECT_TRUE(shown("MatrixSource"));
+        ensured("MatrixSource")->hide();
+    }
+
+    // The mouse's own request adds nothing to its right press.
+    keys({kLeft});
+    const QPoint at = grid->cellRect(9).center();
+    QContextMenuEvent byPointer(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid, &byPointer);
+    EXPECT_EQ(highlighted(), (std::set<int>{5}));
     EXPECT_FALSE(shown("MatrixSource"));
 }
 
