@@ -31,6 +31,14 @@ public:
     }
 };
 
+// Space and Return click a swatch, as they press a button.
+bool clicksSwatch(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
 QAccessibleInterface* swatchFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String(ColorSwatch::staticMetaObject.className()))
@@ -40,8 +48,7 @@ QAccessibleInterface* swatchFactory(const QString& className, QObject* object)
 
 } // namespace
 
-ColorSwatch::ColorSwatch(const QColor& colour, const QString& name, QWidget* parent)
-    : ClickLabel(parent), colour_(colour)
+ColorSwatch::ColorSwatch(const QColor& colour, const QString& name, QWidget* parent) : ClickLabel(parent)
 {
     static const bool installed = [] {
         QAccessible::installFactory(&swatchFactory);
@@ -66,16 +73,23 @@ void ColorSwatch::click()
         emit clicked();
 }
 
+bool ColorSwatch::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && clicksSwatch(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return ClickLabel::event(event);
+}
+
 void ColorSwatch::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    if (mods == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        if (!event->isAutoRepeat())
-            click();
+    if (!clicksSwatch(*event)) {
+        ClickLabel::keyPressEvent(event);
         return;
     }
-    ClickLabel::keyPressEvent(event);
+    if (!event->isAutoRepeat())
+        click();
 }
 
 void ColorSwatch::paintEvent(QPaintEvent* event)

@@ -13,16 +13,14 @@ public:
     // name: how the swatch is called to assistive tools.
     ColorSwatch(const QColor& colour, const QString& name, QWidget* parent = nullptr);
 
-    QColor colour() const { return colour_; }
     // What a mouse click does; nothing while the swatch is disabled.
     void click();
 
 protected:
+    // Space and Return are the swatch's own, before any shortcut of its window.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_;
 };
 
 } // namespace velmora

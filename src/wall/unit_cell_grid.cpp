@@ -171,6 +171,16 @@ void UnitCellGrid::moveFocusFrame()
     framed_ = now;
 }
 
+bool UnitCellGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        keyCommand(*static_cast<QKeyEvent*>(event)).kind != KeyCommand::None) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void UnitCellGrid::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);

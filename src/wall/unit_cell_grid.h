@@ -68,6 +68,8 @@ protected:
     // assistive tools hear of it.
     void cellStateChanged();
 
+    // The keys the grid works with are its own, before any shortcut of its window.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

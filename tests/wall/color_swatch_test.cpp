@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QShortcut>
 
 namespace velmora::testing {
 namespace {
@@ -57,10 +58,19 @@ TEST_F(ColorSwatchTest, SpaceAndReturnDoWhatAClickDoes)
         expectPainted(c.swatch, c.colour);
         EXPECT_TRUE(readConfig().contains(QByteArray("PanelColor5=") + c.stored)) << c.swatch;
     }
+    // A shortcut of the window on the same key does not take it from the swatch.
+    int fired = 0;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Space), window("Color"));
+    QObject::connect(shortcut, &QShortcut::activated, [&fired] { ++fired; });
+    swatch(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(swatch(0), Qt::Key_Space);
+    expectPainted(0, QColor(128, 128, 128));
+    EXPECT_EQ(fired, 0);
+
     // No other key clicks.
     grid->paintCell(1, Qt::white, grid->cellText(1));
-    QTest::keyClick(swatch(4), Qt::Key_A);
-    QTest::keyClick(swatch(4), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(swatch(0), Qt::Key_A);
+    QTest::keyClick(swatch(0), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(grid->cellColour(1), QColor(Qt::white));
 }
 

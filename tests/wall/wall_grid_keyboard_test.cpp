@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QShortcut>
 
 #include <string>
 #include <vector>
@@ -135,6 +136,26 @@ TEST_F(WallGridKeyboard, ReturnDoesWhatADoubleClickDoes)
     doubleClick(6);
     EXPECT_EQ(picture(), byKey);
     EXPECT_TRUE(shown("AddressSetting"));
+}
+
+// A shortcut of the window on the same keys does not take them from the grid.
+TEST_F(WallGridKeyboard, TheGridKeepsItsKeysFromTheWindowsShortcuts)
+{
+    int fired = 0;
+    for (QKeySequence keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Down),
+                              QKeySequence(Qt::SHIFT | Qt::Key_Right), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(keys, program->main());
+        QObject::connect(shortcut, &QShortcut::activated, [&fired] { ++fired; });
+    }
+    keys({kDown, kShiftRight, {Qt::Key_Menu}});
+    EXPECT_EQ(highlighted(), (std::set<int>{4, 5}));
+    EXPECT_TRUE(shown("MatrixSource"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(shown("AddressSetting"));
+    EXPECT_EQ(fired, 0);
+    grid->clearFocus();
+    QTest::keyClick(program->main(), Qt::Key_Down); // elsewhere the shortcut works
+    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(WallGridKeyboard, MenuKeyAndShiftF10DoWhatARightPressDoes)
