@@ -153,7 +153,7 @@ void WallGrid::dragOverAt(const QPoint& globalPos)
 
 void WallGrid::dragOver(int unit)
 {
-    if (unit != lastDragUnit_) // still over the same cell: nothing changes
+    if (unit != lastDragUnit_) // while it stays over the same cell nothing changes
         extendTo(unit);
 }
 

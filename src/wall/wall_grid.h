@@ -65,7 +65,7 @@ private:
     void rightPress(int unit);
     // Every cell repainted with its full caption, the unit alone highlighted.
     void highlightOnly(int unit);
-    // The drag is over a cell other than the last one.
+    // The drag is over the unit's cell.
     void dragOver(int unit);
     // The end corner moves to the unit and the selection is repainted as a drag repaints it.
     void extendTo(int unit);
