@@ -1,5 +1,6 @@
 #include "color_window.h"
 
+#include "color_swatch.h"
 #include "config/value_parsing.h"
 #include "ui/control_names.h"
 #include "unit_numbering.h"
@@ -45,6 +46,11 @@ long storedFromColour(const QColor& colour)
            static_cast<long>(colour.blue()) << 16;
 }
 
+QString swatchName(int swatch)
+{
+    return QStringLiteral("&H%1").arg(kSwatchColours.at(swatch), 6, 16, QLatin1Char('0')).toUpper();
+}
+
 QColor storedUnitColour(const ProfileStore& store, int unit)
 {
     const auto stored = parseColour(store.ReadIni(kSection, unitColourKey(unit), QStringLiteral("&HFFFFFF")));
@@ -63,18 +69,12 @@ Color::Color(AppContext& context) : Dialog("Color", context.windows), context_(c
     check1_->setObjectName(QStringLiteral("Check1"));
     layout->addWidget(check1_);
     for (int i = 0; i < kSwatchCount; ++i) {
-        auto* swatch = new ClickLabel(this);
+        auto* swatch = new ColorSwatch(colourFromStored(kSwatchColours[i]), swatchName(i), this);
         swatch->setObjectName(indexedName("Label1", i));
-        swatch->setAlignment(Qt::AlignCenter);
-        swatch->setAutoFillBackground(true);
-        QPalette p = swatch->palette();
-        p.setColor(QPalette::Window, colourFromStored(kSwatchColours[i]));
-        p.setColor(QPalette::WindowText, Qt::white);
-        swatch->setPalette(p);
         swatch->setFixedHeight(20);
         swatches_[i] = swatch;
         layout->addWidget(swatch);
-        connect(swatch, &ClickLabel::clicked, this, [this, i] { swatchClicked(i); });
+        connect(swatch, &ColorSwatch::clicked, this, [this, i] { swatchClicked(i); });
     }
     connect(check1_, &QCheckBox::toggled, this, &Color::switchChanged);
 }
@@ -82,7 +82,7 @@ Color::Color(AppContext& context) : Dialog("Color", context.windows), context_(c
 void Color::load()
 {
     placeOnScreen(&nearLeftEdge);
-    for (ClickLabel* swatch : swatches_)
+    for (ColorSwatch* swatch : swatches_)
         swatch->setEnabled(check1_->isChecked());
 }
 
@@ -95,7 +95,7 @@ void Color::applyTexts(const UiText& t)
 void Color::switchChanged(bool on)
 {
     context_.store.WriteIni(kSection, kSwitchKey, on ? QStringLiteral("1") : QStringLiteral("0"));
-    for (ClickLabel* swatch : swatches_)
+    for (ColorSwatch* swatch : swatches_)
         swatch->setEnabled(on);
     // Like every other repaint, the selection keeps its highlight.
     if (WallGrid* grid = context_.wallGrid())

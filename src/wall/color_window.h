@@ -16,10 +16,15 @@
 
 namespace velmora {
 
+class ColorSwatch;
+
 inline constexpr int kSwatchCount = 12;
 
 // Swatch i's colour as stored: the 0xBBGGRR value.
 extern const std::array<long, kSwatchCount> kSwatchColours;
+
+// Swatch i as the window names its colour: the colour number, "&H0080FF".
+QString swatchName(int swatch);
 
 // A stored 0xBBGGRR value as a colour, and back.
 QColor colourFromStored(long bgr);
@@ -49,7 +54,7 @@ private:
 
     AppContext& context_;
     QCheckBox* check1_;
-    std::array<ClickLabel*, kSwatchCount> swatches_{};
+    std::array<ColorSwatch*, kSwatchCount> swatches_{};
 };
 
 // The colour of a cell that is not highlighted: its stored colour while the colour window's

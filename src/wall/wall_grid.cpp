@@ -2,7 +2,11 @@
 
 #include "unit_numbering.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -69,31 +73,45 @@ void WallGrid::mousePressEvent(QMouseEvent* event)
     const int u = unitAt(event->position().toPoint());
     if (u == 0)
         return;
-    const int h = state_.settings.Hnumber;
-    const int col = unitColumn(h, u), row = unitRow(h, u);
     if (event->button() == Qt::LeftButton) {
-        state_.selection.SelStartCol = col;
-        state_.selection.SelStartRow = row;
-        // Every cell is repainted, u alone highlighted, all with their full captions.
-        for (int k = 1; k <= cellCount(); ++k) {
-            paintCell(k, k == u ? kSelectedCellColour : unselectedColour(k), caption(k, true));
-        }
-        // The end corner follows the pointer from u itself; the cells are repainted from the
-        // first movement on, so a plain press leaves the full captions standing.
-        state_.selection.SelEndCol = col;
-        state_.selection.SelEndRow = row;
+        leftPress(u);
         dragging_ = u;
-        lastDragUnit_ = 0;
     } else if (event->button() == Qt::RightButton) {
-        if (cellColour(u) == unselectedColour(u)) {
-            state_.selection.selectOnly(col, row);
-            for (int k = 1; k <= cellCount(); ++k) {
-                paintCell(k, k == u ? kSelectedCellColour : unselectedColour(k), caption(k, true));
-            }
-        }
-        state_.CurrentUnit = u;
-        emit rightPressed(u);
+        rightPress(u);
     }
+}
+
+void WallGrid::leftPress(int unit)
+{
+    const int h = state_.settings.Hnumber;
+    const int col = unitColumn(h, unit), row = unitRow(h, unit);
+    state_.selection.SelStartCol = col;
+    state_.selection.SelStartRow = row;
+    highlightOnly(unit);
+    // The end corner follows the pointer from the unit itself; the cells are repainted from the
+    // first movement on, so a plain press leaves the full captions standing.
+    state_.selection.SelEndCol = col;
+    state_.selection.SelEndRow = row;
+    lastDragUnit_ = 0;
+    cellStateChanged();
+}
+
+void WallGrid::highlightOnly(int unit)
+{
+    for (int k = 1; k <= cellCount(); ++k)
+        paintCell(k, k == unit ? kSelectedCellColour : unselectedColour(k), caption(k, true));
+}
+
+void WallGrid::rightPress(int unit)
+{
+    if (cellColour(unit) == unselectedColour(unit)) {
+        const int h = state_.settings.Hnumber;
+        state_.selection.selectOnly(unitColumn(h, unit), unitRow(h, unit));
+        highlightOnly(unit);
+        cellStateChanged();
+    }
+    state_.CurrentUnit = unit;
+    emit rightPressed(unit);
 }
 
 void WallGrid::mouseMoveEvent(QMouseEvent* event)
@@ -135,13 +153,70 @@ void WallGrid::dragOverAt(const QPoint& globalPos)
 
 void WallGrid::dragOver(int unit)
 {
-    if (unit == lastDragUnit_)
-        return; // still over the same cell: nothing changes
+    if (unit != lastDragUnit_) // while it stays over the same cell nothing changes
+        extendTo(unit);
+}
+
+void WallGrid::extendTo(int unit)
+{
     lastDragUnit_ = unit;
     const int h = state_.settings.Hnumber;
     state_.selection.SelEndCol = unitColumn(h, unit);
     state_.selection.SelEndRow = unitRow(h, unit);
     repaintSelection(false);
+    cellStateChanged();
+}
+
+int WallGrid::currentUnit() const
+{
+    if (cellCount() < 1)
+        return 0;
+    // A corner left outside the cells by a smaller wall counts from the nearest cell.
+    const int col = std::clamp(state_.selection.SelEndCol, 1, columns());
+    const int row = std::clamp(state_.selection.SelEndRow, 1, rows());
+    return unitNumber(columns(), col, row);
+}
+
+bool WallGrid::isUnitSelected(int unit) const
+{
+    const int h = state_.settings.Hnumber;
+    return unit >= 1 && unit <= cellCount() &&
+           state_.selection.contains(unitColumn(h, unit), unitRow(h, unit));
+}
+
+void WallGrid::keyPressEvent(QKeyEvent* event)
+{
+    const KeyCommand command = keyCommand(*event);
+    switch (command.kind) {
+    case KeyCommand::Step:
+        if (command.unit)
+            leftPress(command.unit);
+        break;
+    case KeyCommand::Extend:
+        if (command.unit)
+            extendTo(command.unit);
+        break;
+    case KeyCommand::Activate:
+        // A double-click begins with a press, which makes the cell the selection.
+        leftPress(command.unit);
+        emit doubleClicked(command.unit);
+        break;
+    case KeyCommand::Menu:
+        rightPress(command.unit);
+        break;
+    case KeyCommand::None:
+        UnitCellGrid::keyPressEvent(event);
+        break;
+    }
+}
+
+void WallGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Some window systems report the menu key as a context-menu request besides, or instead of,
+    // the key itself. A right press on the same cell twice ends as once, so both may act.
+    if (event->reason() == QContextMenuEvent::Keyboard && currentUnit() != 0)
+        rightPress(currentUnit());
+    event->accept(); // a mouse's request: its right press did the work
 }
 
 } // namespace velmora

@@ -12,8 +12,6 @@
 
 namespace velmora {
 
-inline const QColor kSelectedCellColour(128, 128, 255);
-
 class WallGrid : public UnitCellGrid {
     Q_OBJECT
 public:
@@ -40,6 +38,11 @@ public:
 
     QColor unselectedColour(int unit) const;
 
+    // The end corner of the selection: the cell a drag or Shift and an arrow key moves.
+    int currentUnit() const override;
+    // Inside the selection, whatever colour the cell shows.
+    bool isUnitSelected(int unit) const override;
+
 signals:
     void rightPressed(int unit);
     void doubleClicked(int unit);
@@ -49,10 +52,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The keyboard does what the mouse does at the current cell: an arrow a press and release on
+    // the next cell, Shift and an arrow a drag onto it, Return a double-click, the menu key or
+    // Shift+F10 a right press.
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void build(bool white);
+    // A left press on the unit: it alone is selected and every cell shows its full caption.
+    void leftPress(int unit);
+    void rightPress(int unit);
+    // Every cell repainted with its full caption, the unit alone highlighted.
+    void highlightOnly(int unit);
+    // The drag is over the unit's cell.
     void dragOver(int unit);
+    // The end corner moves to the unit and the selection is repainted as a drag repaints it.
+    void extendTo(int unit);
     QString caption(int unit, bool full) const;
 
     SharedState& state_;
