@@ -109,6 +109,7 @@ Matrix::Matrix(AppContext& context) : Dialog("Matrix", context.windows), context
     label5_ = makeControl<QLabel>(frame1_, "Label5");
     grid_ = makeControl<ConnectionGrid>(frame1_, "Picture1");
     grid_->setFixedSize(twips(6645), twips(4020));
+    label5_->setBuddy(grid_); // the grid's name for screen readers
     frameLayout->addWidget(label4_, 0, 0);
     frameLayout->addWidget(combo5_, 0, 1);
     frameLayout->setColumnStretch(2, 1);

@@ -97,6 +97,7 @@ TEST_F(ConnectionGridKeyboard, TheCellsAsATable)
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "矩阵与拼接盒连接设置："); // by its label
     QAccessibleTableInterface* t = table->tableInterface();
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->rowCount(), 3);
