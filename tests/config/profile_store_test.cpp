@@ -11,9 +11,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <iterator>
 #include <random>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,9 +41,11 @@ int runUnprivileged(const std::function<int()>& fn)
 
 class ProfileStoreTest : public ::testing::Test {
 protected:
-    // Another program's change: the program sees it from its next step on, so a step passes.
+    // Another program's change between two steps: the program's step ends (its writes reach the
+    // file), the file is written, and the next step sees it.
     void write(const QByteArray& bytes)
     {
+        store.flush();
         {
             QFile f(path());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -51,8 +53,10 @@ protected:
         }
         QCoreApplication::processEvents();
     }
-    QByteArray contents() const
+    // The file itself, with the step's writes in it.
+    QByteArray contents()
     {
+        store.flush();
         QFile f(path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -159,7 +163,7 @@ TEST_F(ProfileStoreTest, ValuesWithBlanksOrQuotesAtTheirEndsComeBackExactly)
         EXPECT_EQ(store.ReadIni("Setting", "Title", "d"), v) << v.toStdString();
     }
     store.WriteIni("Setting", "Title", "Wall A");
-    EXPECT_TRUE(contents().contains("Title=Wall A\n")); // ordinary values stay as they were
+    EXPECT_TRUE(contents().contains("Title=Wall A\r\n")); // ordinary values stay as they were
 
     // The quotes come off before the cut, so a padded long title keeps its first 254 bytes.
     const QString padded = QLatin1Char(' ') + QString(300, QLatin1Char('t'));
@@ -213,7 +217,9 @@ TEST_F(ProfileStoreTest, WritableFileInAReadOnlyFolderIsWritten)
         QFile probe(dir.filePath("probe"));
         if (probe.open(QIODevice::WriteOnly))
             return kCannotDropPrivileges;
-        ProfileStore(path()).WriteIni("Setting", "Title", "x");
+        ProfileStore writer(path());
+        writer.WriteIni("Setting", "Title", "x");
+        writer.flush();
         return 0;
     });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
@@ -243,8 +249,10 @@ TEST_F(ProfileStoreTest, KillDuringWritesNeverLeavesATornFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             ProfileStore writer(path());
-            for (int i = 0;; ++i)
+            for (int i = 0;; ++i) {
                 writer.WriteIni("Setting", "Key" + QString::number(i % 2000), QString(40, QLatin1Char('b')));
+                writer.flush();
+            }
         }
         usleep(20000 + round * 7000);
         kill(child, SIGKILL);
@@ -375,12 +383,11 @@ TEST_F(ProfileStoreTest, ReadsAfterWritesAgreeWithAFreshLookAtTheFile)
                 for (const QString& key : keys) {
                     const QByteArray s8 = section.toUtf8(), k8 = key.toUtf8();
                     std::string_view found;
-                    const QString fresh =
-                        findProfileValue(std::string_view(file.constData(), file.size()),
-                                         std::string_view(s8.constData(), s8.size()),
-                                         std::string_view(k8.constData(), k8.size()), found)
-                            ? decodeProfileValue(found)
-                            : QStringLiteral("<none>");
+                    const QString fresh = findProfileValue(std::string_view(file.constData(), file.size()),
+                                                           std::string_view(s8.constData(), s8.size()),
+                                                           std::string_view(k8.constData(), k8.size()), found)
+                                              ? decodeProfileValue(found)
+                                              : QStringLiteral("<none>");
                     ASSERT_EQ(store.ReadIni(section, key, "<none>"), fresh)
                         << "[" << section.toStdString() << "] " << key.toStdString() << " after write " << i
                         << " from " << start.toStdString();
