@@ -132,9 +132,11 @@ void reload(FileReading& r)
     const FileReading::Result result = readFile(r.path, fresh, stamp, settled);
     r.stamp = result == FileReading::Result::Read ? stamp : FileStamp{};
     r.stampTrusted = result == FileReading::Result::Read && settled;
+    if (result != FileReading::Result::Read)
+        fresh.clear();
     // A file read again as it was (it was written a moment ago) keeps its sorted-out lines.
     const std::string& asRead = r.edits.empty() ? r.bytes : r.fileBytes;
-    if (result == r.result && (result != FileReading::Result::Read || fresh == asRead))
+    if (result == r.result && fresh == asRead)
         return;
     r.result = result;
     r.dropIndex();
@@ -144,10 +146,7 @@ void reload(FileReading& r)
         r.edits.clear(); // never written
         return;
     }
-    if (result == FileReading::Result::Read)
-        r.bytes.swap(fresh);
-    else
-        r.bytes.clear();
+    r.bytes.swap(fresh);
     if (r.edits.empty())
         return;
     r.fileBytes = r.bytes;
