@@ -1,9 +1,12 @@
+#include "../../bench/full_config.h"
 #include "config/profile_store.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +266,126 @@ TEST_F(ProfileStoreTest, KillDuringWritesNeverLeavesATornFile)
         EXPECT_EQ(now.count('\n'), 2001);
         EXPECT_EQ(store.ReadIni("Setting", "Key1999", "missing").size(), 40);
     }
+}
+
+// The writes of one step are seen at once by every store and reach the file together when the event
+// loop next passes; a change another program made to the file meanwhile is kept.
+TEST_F(ProfileStoreTest, WritesOfAStepReachTheFileTogetherAndKeepAnotherProgramsChange)
+{
+    write("[Setting]\r\nHnumber=4\r\n");
+    const timespec past[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), past, 0), 0);
+    QCoreApplication::processEvents();
+    auto onDisk = [this] {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = onDisk();
+
+    store.WriteIni("Setting", "Hnumber", "5");
+    store.WriteIni("UserMode", "UserMode1", "A");
+    EXPECT_EQ(ProfileStore(path()).ReadIni("Setting", "Hnumber", ""), "5");
+    EXPECT_EQ(ProfileStore(path()).ReadIni("UserMode", "UserMode1", ""), "A");
+    EXPECT_EQ(onDisk(), before);
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("Title=Theirs\r\n");
+    }
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(onDisk(),
+              QByteArray("[Setting]\r\nHnumber=5\r\nTitle=Theirs\r\n[UserMode]\r\nUserMode1=A\r\n"));
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), "Theirs");
+}
+
+// A FIFO named config.ini is never opened (that would wait for a writer) and never written.
+TEST_F(ProfileStoreTest, ConfigThatIsNoRegularFileIsUnreadableAndNeverWritten)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0666), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10); // a read that blocks ends the child
+        ProfileStore fifo(path());
+        if (fifo.ReadIni("Setting", "Hnumber", "d") != "d")
+            _exit(1);
+        fifo.WriteIni("Setting", "Hnumber", "5");
+        fifo.flush();
+        _exit(fifo.ReadIni("Setting", "Hnumber", "d") == "d" ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A step's writes land in one rename: a writer killed at any moment of a user-mode save (450 keys
+// in one step) leaves the mode all as it was before that step or all as it is after it.
+TEST_F(ProfileStoreTest, KillDuringABulkWriteLeavesTheWholeOldOrTheWholeNewStep)
+{
+    write(fullConfig());
+    const QString section = QStringLiteral("SourceMode3");
+    struct Pass {
+        const char* source;
+        const char* input;
+    };
+    const Pass original{"VGA", "3"}, passes[] = {{"DVI", "9"}, {"HDMI", "12"}};
+    std::mt19937 random(11);
+    int changed = 0;
+    for (int round = 0; round < 8; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ProfileStore writer(path());
+            for (int pass = 0;; ++pass) {
+                const Pass& p = passes[pass % 2];
+                for (int u = 1; u <= 225; ++u) {
+                    writer.WriteIni(section, "ComPortSource" + QString::number(u), p.source);
+                    writer.WriteIni(section, "ComPortMatrixIn" + QString::number(u), p.input);
+                }
+                writer.flush(); // the step ends
+                if (pass == 0 && ::write(ready[1], "x", 1) != 1)
+                    _exit(1);
+            }
+        }
+        ::close(ready[1]);
+        char x;
+        ASSERT_EQ(::read(ready[0], &x, 1), 1); // one whole step done; the kill falls in a later one
+        ::close(ready[0]);
+        usleep(static_cast<useconds_t>(random() % 20000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const QByteArray now = contents();
+        const std::string_view file(now.constData(), static_cast<std::size_t>(now.size()));
+        auto value = [&](const QString& key) {
+            const QByteArray s = section.toUtf8(), k = key.toUtf8();
+            std::string_view v;
+            return findProfileValue(file, std::string_view(s.constData(), s.size()),
+                                    std::string_view(k.constData(), k.size()), v)
+                       ? std::string(v)
+                       : std::string("<missing>");
+        };
+        const std::string first = value("ComPortSource1");
+        const Pass& seen = first == passes[0].source   ? passes[0]
+                           : first == passes[1].source ? passes[1]
+                                                       : original;
+        changed += &seen != &original;
+        for (int u = 1; u <= 225; ++u) {
+            ASSERT_EQ(value("ComPortSource" + QString::number(u)), seen.source)
+                << "round " << round << ", unit " << u;
+            ASSERT_EQ(value("ComPortMatrixIn" + QString::number(u)), seen.input)
+                << "round " << round << ", unit " << u;
+        }
+        EXPECT_EQ(store.ReadIni("SourceMode16", "ComPortMatrixIn225", "missing"), "3"); // the rest is whole
+    }
+    EXPECT_GT(changed, 0);
 }
 
 // Another program's change between two steps is seen by the next read, whatever it keeps of the
