@@ -132,7 +132,17 @@ const ProfileIndex::Section* ProfileIndex::section(std::string_view name) const
 
 const ProfileIndex::KeyLine* ProfileIndex::key(const Section& section, std::string_view name) const
 {
+    if (section.keys && section.keyShift != 0) {
+        const auto shifted = [&](std::size_t o) {
+            return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(o) + section.keyShift);
+        };
+        for (auto& [keyName, keyLine] : *section.keys)
+            keyLine = KeyLine{shifted(keyLine.from), shifted(keyLine.to), shifted(keyLine.valueFrom),
+                              keyLine.valueSize};
+        section.keyShift = 0;
+    }
     if (!section.keys) {
+        section.keyShift = 0;
         section.keys = std::make_unique<std::unordered_map<std::string, KeyLine>>();
         forEachLine(
             text_, tailFrom_, section.bodyFrom, section.bodyTo,
@@ -203,7 +213,7 @@ bool ProfileIndex::edited(std::string_view text, const Edit& edit)
 
     // The section is one of this index's own, as the writer found it.
     auto* in = const_cast<Section*>(edit.section);
-    if (in && (edit.removed == 0 ? at != in->lastLineEnd : !edit.line))
+    if (in && ((edit.removed == 0 ? at != in->lastLineEnd : !edit.line) || in->keyShift != 0))
         return false;
     // Everything after the removed bytes moves by the difference; what stands exactly at an insertion
     // point stays before it, except the end of the section the line is added to.
@@ -223,6 +233,14 @@ bool ProfileIndex::edited(std::string_view text, const Edit& edit)
         }
         if (!section.keys)
             continue;
+        if (&section != in) {
+            // Its keys stand wholly before the edit or wholly after it; those after move when the
+            // section is next asked for a key.
+            if (section.bodyFrom > at)
+                section.keyShift +=
+                    static_cast<std::ptrdiff_t>(size) - static_cast<std::ptrdiff_t>(edit.removed);
+            continue;
+        }
         for (auto& [keyName, keyLine] : *section.keys) {
             if (&keyLine == edit.line)
                 continue;

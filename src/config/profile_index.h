@@ -55,8 +55,10 @@ public:
         std::size_t bodyFrom = 0;    // after the section's own line
         std::size_t bodyTo = 0;      // where the next section line starts, or the text's end
         std::size_t lastLineEnd = 0; // after the last line of the section that is not blank
-        // Its keys, sorted out when the section is first asked for a key.
+        // Its keys, sorted out when the section is first asked for a key, and how far edits before the
+        // section moved them since it was last asked (so an edit costs the sections, not every key).
         mutable std::unique_ptr<std::unordered_map<std::string, KeyLine>> keys;
+        mutable std::ptrdiff_t keyShift = 0;
     };
 
     // The text must outlive the index.
