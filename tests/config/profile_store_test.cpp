@@ -2,6 +2,7 @@
 #include "config/profile_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -238,6 +239,18 @@ TEST_F(ProfileStoreTest, RefusedWriteIsSilent)
     ProfileStore nowhere(dir.filePath("missing-folder/config.ini"));
     nowhere.WriteIni("Setting", "Title", "x");
     EXPECT_EQ(nowhere.ReadIni("Setting", "Title", "d"), "d");
+}
+
+// A step's writes that cannot be written when it ends are forgotten: the next read reads the file.
+TEST_F(ProfileStoreTest, FailedRewriteMakesTheNextReadReadTheFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    ProfileStore inSub(dir.filePath("sub/config.ini"));
+    inSub.WriteIni("Setting", "Title", "x");
+    EXPECT_EQ(inSub.ReadIni("Setting", "Title", "d"), "x"); // seen within the step
+    ASSERT_TRUE(QDir(dir.filePath("sub")).removeRecursively());
+    inSub.flush();
+    EXPECT_EQ(inSub.ReadIni("Setting", "Title", "d"), "d");
 }
 
 // A writer killed at any moment leaves either the old or the new file, never a torn one.
