@@ -16,12 +16,14 @@
 // kept as a key edit. The edits of one synchronous step reach the file together, as one rewrite,
 // when the step ends: when the interface thread's event loop is about to wait or wakes (nested
 // loops and modal message boxes included), when the application is about to quit, when the last
-// store of the path goes, or when flushed. Without an event loop on this thread (no application
-// object) every write is a step of its own and reaches the file at once. A rewrite that would
-// leave the file's bytes as they are is not made. When the file changed since it was read
-// (another program wrote it during the step), it is read again and the step's edits are applied to
-// what it holds now, so that change is kept. An unreadable file takes no edits; a folder that can
-// take no new file, with a config.ini that cannot be written in place, refuses them at once.
+// store of the path goes, or when flushed; the events one pass of the loop hands out between two
+// waits share that rewrite. Without an event loop to end the steps (no application object, or a
+// thread other than the application's) every write is a step of its own and reaches the file at
+// once. A rewrite that would leave the file's bytes as they are is not made. When the file changed
+// since it was read (another program wrote it during the step), it is read again and the step's
+// edits are applied to what it holds now, so that change is kept. An unreadable file takes no
+// edits; a folder that can take no new file, with a config.ini that cannot be written in place,
+// refuses them at once. A rewrite that fails is forgotten: the next read reads the file.
 //
 // The store is used from one thread (the interface's).
 

@@ -6,8 +6,9 @@
 // trimmed, LF, CRLF and LF-CR line ends all read, and so does a file whose lines end in CR alone; a
 // leading UTF-8 byte-order mark is skipped (and kept on rewrite). One pair of double quotes around a
 // value is taken off; a value written with a blank at either end, or with quotes at both ends, is
-// written inside quotes so it reads back the same. New lines take the file's own line end, and CR LF
-// in a file that has none yet.
+// written inside quotes so it reads back the same. New lines end as the file's lines do (CR LF where
+// it has any, LF in an LF or LF-CR file, CR where lines end in CR alone), and in CR LF, as the
+// Windows functions write them, in a file that has no line end yet.
 //
 // Every read sees the program's own writes at once, through any store of the file, and another
 // program's change made before the step began (see file_reading.h). The writes of one synchronous
