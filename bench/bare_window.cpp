@@ -24,10 +24,16 @@ namespace {
 std::set<int> portsNamedIn(const QByteArray& config)
 {
     std::map<QByteArray, QByteArray> keys;
-    for (const QByteArray& line : config.split('\n')) {
+    for (qsizetype from = 0; from < config.size();) {
+        qsizetype to = config.indexOf('\n', from);
+        if (to < 0)
+            to = config.size();
+        const QByteArrayView line = QByteArrayView(config).sliced(from, to - from).trimmed();
         const qsizetype eq = line.indexOf('=');
-        if (eq > 0)
-            keys.try_emplace(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+        if (line.startsWith("Com") && eq > 0)
+            keys.try_emplace(line.first(eq).trimmed().toByteArray(),
+                             line.sliced(eq + 1).trimmed().toByteArray());
+        from = to + 1;
     }
     std::set<int> ports;
     const auto wall = keys.find("ComPort0");
