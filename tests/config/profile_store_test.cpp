@@ -496,7 +496,8 @@ TEST_F(ProfileStoreTest, TextInTheChineseCodePageReadsAsItsCharacters)
 }
 
 // Writes move the shared reading's sorted-out lines along instead of sorting the file out again;
-// after any run of writes every read must give what a fresh look at the file gives.
+// after any run of writes every read must give what a fresh look at the file gives, in files of
+// every kind of line end.
 TEST_F(ProfileStoreTest, ReadsAfterWritesAgreeWithAFreshLookAtTheFile)
 {
     const QString sections[] = {"A", "a", " A", "B", "[", "A]", "", "Setting", "x=y"};
@@ -507,13 +508,18 @@ TEST_F(ProfileStoreTest, ReadsAfterWritesAgreeWithAFreshLookAtTheFile)
                                  "[A]\nx=1",
                                  "\xEF\xBB\xBF[a]\nX=1\n[A]\nx=2\n\n\n",
                                  "[A]\n\rx=1\n\r[B]\n\r",
-                                 "x=0\n[B]\n[A]\ny=1\n[B]\nz=2\n"};
+                                 "x=0\n[B]\n[A]\ny=1\n[B]\nz=2\n",
+                                 "[A]\rx=1\r\r[B]\ry=2\r",
+                                 "x=0\r\n[B]\rz=2\r[A]\ry=1"};
     std::mt19937 random(7);
     auto pick = [&](const auto& list) { return list[random() % std::size(list)]; };
     for (const QByteArray& start : starts) {
         write(start);
         for (int i = 0; i < 150; ++i) {
-            store.WriteIni(pick(sections), pick(keys), pick(values));
+            // Now and then several writes of one step before the reads.
+            const int writes = i % 3 == 2 ? 1 + static_cast<int>(random() % 10) : 1;
+            for (int w = 0; w < writes; ++w)
+                store.WriteIni(pick(sections), pick(keys), pick(values));
             const QByteArray file = contents();
             for (const QString& section : sections) {
                 for (const QString& key : keys) {
