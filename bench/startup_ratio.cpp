@@ -3,7 +3,8 @@
 // the two alternating run by run. Prints the medians and their ratio per case.
 //
 // The program reads config.ini beside its executable (the kernel resolves /proc/self/exe through
-// symlinks), so each case gets its own folder with a copy of the binary. Every COM port is a
+// symlinks), so each case gets its own folder with a copy of the binary, and of the bare window,
+// which reads the same file and opens the ports it names. Every COM port is a
 // pseudo-terminal, so no port message stands in the way. "Mapped" is the MapNotify the server
 // sends to a client that selected SubstructureNotify on the root window: the first top-level,
 // not override-redirect, without WM_TRANSIENT_FOR (a message box has one), whose _NET_WM_PID is
@@ -362,25 +363,29 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         QDir dir(root.filePath(QLatin1String(c.name)));
         QDir().mkpath(dir.path());
-        const QString copy = dir.filePath(QStringLiteral("velmora"));
-        if (!QFile::copy(QString::fromStdString(program), copy))
-            fail("cannot copy " + program);
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const std::string binary = copy.toStdString();
+        // Both read the case's config.ini beside them.
+        auto copyInto = [&dir](const std::string& from, const char* name) {
+            const QString copy = dir.filePath(QLatin1String(name));
+            if (!QFile::copy(QString::fromStdString(from), copy))
+                fail("cannot copy " + from);
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            return copy.toStdString();
+        };
+        const std::string binary = copyInto(program, "velmora"), bareCopy = copyInto(bare, "bare_window");
         std::vector<double> own, yardstick;
         // One run of each first, unmeasured: page cache, font cache.
         c.prepare(dir);
         runner.launch(binary);
-        runner.launch(bare);
+        runner.launch(bareCopy);
         for (int r = 0; r < runs; ++r) {
             // ABBA order, so neither side always follows the other.
             const bool bareFirst = r % 2 == 0;
             if (bareFirst)
-                yardstick.push_back(runner.launch(bare));
+                yardstick.push_back(runner.launch(bareCopy));
             c.prepare(dir);
             own.push_back(runner.launch(binary));
             if (!bareFirst)
-                yardstick.push_back(runner.launch(bare));
+                yardstick.push_back(runner.launch(bareCopy));
         }
         const double a = median(own), b = median(yardstick);
         std::printf("%-26s %5d %14.1f %12.1f %6.2fx\n", c.label, runs, a, b, a / b);

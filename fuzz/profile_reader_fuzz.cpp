@@ -17,12 +17,15 @@ namespace {
 
 // The plain reading of the format, line by line, to hold the index against: the first section of
 // the name, then the first key line of the name in it, up to the next section line.
-bool referenceValue(std::string_view file, std::string_view section, std::string_view key, std::string_view& value)
+bool referenceValue(std::string_view file, std::string_view section, std::string_view key,
+                    std::string_view& value)
 {
     file.remove_prefix(velmora::profileBomLength(file));
     bool inSection = false, seen = false;
     while (!file.empty()) {
-        const std::size_t nl = file.find('\n');
+        // A line ends at LF; once no LF is left, CR alone ends a line.
+        const std::size_t lf = file.find('\n');
+        const std::size_t nl = lf != std::string_view::npos ? lf : file.find('\r');
         const std::string_view line = file.substr(0, nl);
         file.remove_prefix(nl == std::string_view::npos ? file.size() : nl + 1);
         std::string_view name, k, v;

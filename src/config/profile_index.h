@@ -3,7 +3,9 @@
 // The lines of one reading of config.ini, sorted out once: where each section begins and ends and,
 // when a section is first asked for, where each of its keys stands. A lookup then costs what it
 // reads, however many sections and keys the file holds. The reader and the writer both use it, so
-// they always agree on what is a section line and which key a line holds.
+// they always agree on what is a section line and which key a line holds. A line ends at LF, as the
+// Windows profile functions read it; after the text's last LF, CR alone ends a line (a file written
+// with CR line ends).
 
 #include <cstddef>
 #include <memory>
@@ -53,8 +55,10 @@ public:
         std::size_t bodyFrom = 0;    // after the section's own line
         std::size_t bodyTo = 0;      // where the next section line starts, or the text's end
         std::size_t lastLineEnd = 0; // after the last line of the section that is not blank
-        // Its keys, sorted out when the section is first asked for a key.
+        // Its keys, sorted out when the section is first asked for a key, and how far edits before the
+        // section moved them since it was last asked (so an edit costs the sections, not every key).
         mutable std::unique_ptr<std::unordered_map<std::string, KeyLine>> keys;
+        mutable std::ptrdiff_t keyShift = 0;
     };
 
     // The text must outlive the index.
@@ -69,12 +73,21 @@ public:
     const KeyLine* key(const Section& section, std::string_view name) const;
     std::string_view value(const KeyLine& line) const { return text_.substr(line.valueFrom, line.valueSize); }
 
+    // Whether the byte at pos ends a line: an LF, or a CR after the text's last LF.
+    bool breakAt(std::size_t pos) const;
+    // The line end of a line written at offset at: CR where CR alone ends the lines there, else the
+    // text's own (CR LF when it has any, else LF), and CR LF in a text with no line end yet.
+    std::string_view lineEndAt(std::size_t at) const;
+
     // The text became text by the edit. Moves what the edit moved so the index stays what a new one
     // over text would be; false when it cannot tell (then build a new one).
     bool edited(std::string_view text, const Edit& edit);
 
 private:
     std::string_view text_;
+    // Lines end at LF up to tailFrom_ (after the last LF), at CR after it.
+    std::size_t tailFrom_ = 0;
+    bool tailHasCr_ = false, crLf_ = false;
     std::unordered_map<std::string, Section> sections_;
 };
 

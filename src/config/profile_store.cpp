@@ -3,8 +3,6 @@
 #include "file_reading.h"
 #include "profile_index.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <string>
@@ -138,21 +136,20 @@ bool findProfileValue(std::string_view file, std::string_view section, std::stri
     return true;
 }
 
-ProfileStore::ProfileStore(QString path) : path_(std::move(path)), reading_(std::make_shared<FileReading>())
-{
-}
+ProfileStore::ProfileStore(QString path) : path_(std::move(path)), reading_(sharedReading(path_)) {}
 
 ProfileStore::~ProfileStore() = default;
 
 bool ProfileStore::exists() const
 {
-    return QFileInfo::exists(path_);
+    const FileReading& reading = currentReading(*reading_);
+    return reading.result != FileReading::Result::Missing || !reading.edits.empty();
 }
 
 QString ProfileStore::ReadIni(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    FileReading& reading = currentReading(*reading_, path_);
-    if (reading.result != FileReading::Result::Read)
+    FileReading& reading = currentReading(*reading_);
+    if (reading.result == FileReading::Result::Unreadable)
         return defaultValue;
     const QByteArray s = section.toUtf8(), k = key.toUtf8();
     const ProfileIndex& index = reading.index();
@@ -165,56 +162,15 @@ QString ProfileStore::ReadIni(const QString& section, const QString& key, const 
 
 void ProfileStore::WriteIni(const QString& section, const QString& key, const QString& value)
 {
-    FileReading& reading = currentReading(*reading_, path_);
-    // A missing file starts empty; one that exists but cannot be read is left as it is, since
-    // writing it would replace everything in it by this one key.
-    if (reading.result == FileReading::Result::Unreadable)
-        return;
-    // The byte-order mark stays in front; the lines after it are edited at the offsets of the
-    // reading's index, which count from after the mark.
-    std::string file(reading.bytes);
-    const std::size_t bom = profileBomLength(file);
-    const std::string s = oneLine(section), k = oneLine(key);
     std::string v = oneLine(value);
     if (needsQuotes(v))
         v = '"' + v + '"';
-    const std::string eol = file.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-    const std::string keyText = k + "=" + v;
-    const ProfileIndex& index = reading.index();
-    const ProfileIndex::Section* found = index.section(s);
-    const ProfileIndex::KeyLine* line = found ? index.key(*found, k) : nullptr;
-    const std::size_t textSize = file.size() - bom;
-    ProfileIndex::Edit edit{line ? line->from : found ? found->lastLineEnd : textSize, 0, {}, found, line};
-    std::string added;
-    if (line) {
-        const bool hadBreak = line->to > line->from && file[bom + line->to - 1] == '\n';
-        added = keyText + (hadBreak ? eol : "");
-        edit.removed = line->to - line->from;
-        file.replace(bom + line->from, edit.removed, added);
-    } else {
-        // A last line without its break gets one before anything is added after it.
-        if (edit.at > 0 && edit.at == textSize && file.back() != '\n')
-            added = eol;
-        added += found ? keyText + eol : "[" + s + "]" + eol + keyText + eol;
-        file.insert(bom + edit.at, added);
-    }
-    edit.added = added;
+    writeKey(*reading_, KeyEdit{oneLine(section), oneLine(key), std::move(v)});
+}
 
-    QSaveFile out(path_);
-    // Where the folder takes no new file but config.ini itself is writable, write it in place.
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    if (out.write(file.data(), static_cast<qint64>(file.size())) != static_cast<qint64>(file.size())) {
-        out.cancelWriting();
-        forgetReading(*reading_); // an in-place write may have left part of it
-        return;
-    }
-    if (!out.commit()) {
-        forgetReading(*reading_);
-        return;
-    }
-    wroteReading(*reading_, std::move(file), edit);
+void ProfileStore::flush()
+{
+    flushReading(*reading_);
 }
 
 } // namespace velmora

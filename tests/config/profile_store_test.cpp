@@ -1,9 +1,13 @@
+#include "../../bench/full_config.h"
 #include "config/profile_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -11,9 +15,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <iterator>
 #include <random>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,9 +45,11 @@ int runUnprivileged(const std::function<int()>& fn)
 
 class ProfileStoreTest : public ::testing::Test {
 protected:
-    // Another program's change: the program sees it from its next step on, so a step passes.
+    // Another program's change between two steps: the program's step ends (its writes reach the
+    // file), the file is written, and the next step sees it.
     void write(const QByteArray& bytes)
     {
+        store.flush();
         {
             QFile f(path());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -51,8 +57,10 @@ protected:
         }
         QCoreApplication::processEvents();
     }
-    QByteArray contents() const
+    // The file itself, with the step's writes in it.
+    QByteArray contents()
     {
+        store.flush();
         QFile f(path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -159,7 +167,7 @@ TEST_F(ProfileStoreTest, ValuesWithBlanksOrQuotesAtTheirEndsComeBackExactly)
         EXPECT_EQ(store.ReadIni("Setting", "Title", "d"), v) << v.toStdString();
     }
     store.WriteIni("Setting", "Title", "Wall A");
-    EXPECT_TRUE(contents().contains("Title=Wall A\n")); // ordinary values stay as they were
+    EXPECT_TRUE(contents().contains("Title=Wall A\r\n")); // ordinary values stay as they were
 
     // The quotes come off before the cut, so a padded long title keeps its first 254 bytes.
     const QString padded = QLatin1Char(' ') + QString(300, QLatin1Char('t'));
@@ -213,7 +221,9 @@ TEST_F(ProfileStoreTest, WritableFileInAReadOnlyFolderIsWritten)
         QFile probe(dir.filePath("probe"));
         if (probe.open(QIODevice::WriteOnly))
             return kCannotDropPrivileges;
-        ProfileStore(path()).WriteIni("Setting", "Title", "x");
+        ProfileStore writer(path());
+        writer.WriteIni("Setting", "Title", "x");
+        writer.flush();
         return 0;
     });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
@@ -231,6 +241,18 @@ TEST_F(ProfileStoreTest, RefusedWriteIsSilent)
     EXPECT_EQ(nowhere.ReadIni("Setting", "Title", "d"), "d");
 }
 
+// A step's writes that cannot be written when it ends are forgotten: the next read reads the file.
+TEST_F(ProfileStoreTest, FailedRewriteMakesTheNextReadReadTheFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    ProfileStore inSub(dir.filePath("sub/config.ini"));
+    inSub.WriteIni("Setting", "Title", "x");
+    EXPECT_EQ(inSub.ReadIni("Setting", "Title", "d"), "x"); // seen within the step
+    ASSERT_TRUE(QDir(dir.filePath("sub")).removeRecursively());
+    inSub.flush();
+    EXPECT_EQ(inSub.ReadIni("Setting", "Title", "d"), "d");
+}
+
 // A writer killed at any moment leaves either the old or the new file, never a torn one.
 TEST_F(ProfileStoreTest, KillDuringWritesNeverLeavesATornFile)
 {
@@ -243,8 +265,10 @@ TEST_F(ProfileStoreTest, KillDuringWritesNeverLeavesATornFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             ProfileStore writer(path());
-            for (int i = 0;; ++i)
+            for (int i = 0;; ++i) {
                 writer.WriteIni("Setting", "Key" + QString::number(i % 2000), QString(40, QLatin1Char('b')));
+                writer.flush();
+            }
         }
         usleep(20000 + round * 7000);
         kill(child, SIGKILL);
@@ -255,6 +279,126 @@ TEST_F(ProfileStoreTest, KillDuringWritesNeverLeavesATornFile)
         EXPECT_EQ(now.count('\n'), 2001);
         EXPECT_EQ(store.ReadIni("Setting", "Key1999", "missing").size(), 40);
     }
+}
+
+// The writes of one step are seen at once by every store and reach the file together when the event
+// loop next passes; a change another program made to the file meanwhile is kept.
+TEST_F(ProfileStoreTest, WritesOfAStepReachTheFileTogetherAndKeepAnotherProgramsChange)
+{
+    write("[Setting]\r\nHnumber=4\r\n");
+    const timespec past[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), past, 0), 0);
+    QCoreApplication::processEvents();
+    auto onDisk = [this] {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = onDisk();
+
+    store.WriteIni("Setting", "Hnumber", "5");
+    store.WriteIni("UserMode", "UserMode1", "A");
+    EXPECT_EQ(ProfileStore(path()).ReadIni("Setting", "Hnumber", ""), "5");
+    EXPECT_EQ(ProfileStore(path()).ReadIni("UserMode", "UserMode1", ""), "A");
+    EXPECT_EQ(onDisk(), before);
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("Title=Theirs\r\n");
+    }
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(onDisk(),
+              QByteArray("[Setting]\r\nHnumber=5\r\nTitle=Theirs\r\n[UserMode]\r\nUserMode1=A\r\n"));
+    EXPECT_EQ(store.ReadIni("Setting", "Title", ""), "Theirs");
+}
+
+// A FIFO named config.ini is never opened (that would wait for a writer) and never written.
+TEST_F(ProfileStoreTest, ConfigThatIsNoRegularFileIsUnreadableAndNeverWritten)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0666), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10); // a read that blocks ends the child
+        ProfileStore fifo(path());
+        if (fifo.ReadIni("Setting", "Hnumber", "d") != "d")
+            _exit(1);
+        fifo.WriteIni("Setting", "Hnumber", "5");
+        fifo.flush();
+        _exit(fifo.ReadIni("Setting", "Hnumber", "d") == "d" ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A step's writes land in one rename: a writer killed at any moment of a user-mode save (450 keys
+// in one step) leaves the mode all as it was before that step or all as it is after it.
+TEST_F(ProfileStoreTest, KillDuringABulkWriteLeavesTheWholeOldOrTheWholeNewStep)
+{
+    write(fullConfig());
+    const QString section = QStringLiteral("SourceMode3");
+    struct Pass {
+        const char* source;
+        const char* input;
+    };
+    const Pass original{"VGA", "3"}, passes[] = {{"DVI", "9"}, {"HDMI", "12"}};
+    std::mt19937 random(11);
+    int changed = 0;
+    for (int round = 0; round < 8; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ProfileStore writer(path());
+            for (int pass = 0;; ++pass) {
+                const Pass& p = passes[pass % 2];
+                for (int u = 1; u <= 225; ++u) {
+                    writer.WriteIni(section, "ComPortSource" + QString::number(u), p.source);
+                    writer.WriteIni(section, "ComPortMatrixIn" + QString::number(u), p.input);
+                }
+                writer.flush(); // the step ends
+                if (pass == 0 && ::write(ready[1], "x", 1) != 1)
+                    _exit(1);
+            }
+        }
+        ::close(ready[1]);
+        char x;
+        ASSERT_EQ(::read(ready[0], &x, 1), 1); // one whole step done; the kill falls in a later one
+        ::close(ready[0]);
+        usleep(static_cast<useconds_t>(random() % 20000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const QByteArray now = contents();
+        const std::string_view file(now.constData(), static_cast<std::size_t>(now.size()));
+        auto value = [&](const QString& key) {
+            const QByteArray s = section.toUtf8(), k = key.toUtf8();
+            std::string_view v;
+            return findProfileValue(file, std::string_view(s.constData(), s.size()),
+                                    std::string_view(k.constData(), k.size()), v)
+                       ? std::string(v)
+                       : std::string("<missing>");
+        };
+        const std::string first = value("ComPortSource1");
+        const Pass& seen = first == passes[0].source   ? passes[0]
+                           : first == passes[1].source ? passes[1]
+                                                       : original;
+        changed += &seen != &original;
+        for (int u = 1; u <= 225; ++u) {
+            ASSERT_EQ(value("ComPortSource" + QString::number(u)), seen.source)
+                << "round " << round << ", unit " << u;
+            ASSERT_EQ(value("ComPortMatrixIn" + QString::number(u)), seen.input)
+                << "round " << round << ", unit " << u;
+        }
+        EXPECT_EQ(store.ReadIni("SourceMode16", "ComPortMatrixIn225", "missing"), "3"); // the rest is whole
+    }
+    EXPECT_GT(changed, 0);
 }
 
 // Another program's change between two steps is seen by the next read, whatever it keeps of the
@@ -352,7 +496,8 @@ TEST_F(ProfileStoreTest, TextInTheChineseCodePageReadsAsItsCharacters)
 }
 
 // Writes move the shared reading's sorted-out lines along instead of sorting the file out again;
-// after any run of writes every read must give what a fresh look at the file gives.
+// after any run of writes every read must give what a fresh look at the file gives, in files of
+// every kind of line end.
 TEST_F(ProfileStoreTest, ReadsAfterWritesAgreeWithAFreshLookAtTheFile)
 {
     const QString sections[] = {"A", "a", " A", "B", "[", "A]", "", "Setting", "x=y"};
@@ -363,24 +508,28 @@ TEST_F(ProfileStoreTest, ReadsAfterWritesAgreeWithAFreshLookAtTheFile)
                                  "[A]\nx=1",
                                  "\xEF\xBB\xBF[a]\nX=1\n[A]\nx=2\n\n\n",
                                  "[A]\n\rx=1\n\r[B]\n\r",
-                                 "x=0\n[B]\n[A]\ny=1\n[B]\nz=2\n"};
+                                 "x=0\n[B]\n[A]\ny=1\n[B]\nz=2\n",
+                                 "[A]\rx=1\r\r[B]\ry=2\r",
+                                 "x=0\r\n[B]\rz=2\r[A]\ry=1"};
     std::mt19937 random(7);
     auto pick = [&](const auto& list) { return list[random() % std::size(list)]; };
     for (const QByteArray& start : starts) {
         write(start);
         for (int i = 0; i < 150; ++i) {
-            store.WriteIni(pick(sections), pick(keys), pick(values));
+            // Now and then several writes of one step before the reads.
+            const int writes = i % 3 == 2 ? 1 + static_cast<int>(random() % 10) : 1;
+            for (int w = 0; w < writes; ++w)
+                store.WriteIni(pick(sections), pick(keys), pick(values));
             const QByteArray file = contents();
             for (const QString& section : sections) {
                 for (const QString& key : keys) {
                     const QByteArray s8 = section.toUtf8(), k8 = key.toUtf8();
                     std::string_view found;
-                    const QString fresh =
-                        findProfileValue(std::string_view(file.constData(), file.size()),
-                                         std::string_view(s8.constData(), s8.size()),
-                                         std::string_view(k8.constData(), k8.size()), found)
-                            ? decodeProfileValue(found)
-                            : QStringLiteral("<none>");
+                    const QString fresh = findProfileValue(std::string_view(file.constData(), file.size()),
+                                                           std::string_view(s8.constData(), s8.size()),
+                                                           std::string_view(k8.constData(), k8.size()), found)
+                                              ? decodeProfileValue(found)
+                                              : QStringLiteral("<none>");
                     ASSERT_EQ(store.ReadIni(section, key, "<none>"), fresh)
                         << "[" << section.toStdString() << "] " << key.toStdString() << " after write " << i
                         << " from " << start.toStdString();

@@ -34,6 +34,7 @@ void ProgramFixture::writeConfig(const QByteArray& contents)
 
 QByteArray ProgramFixture::readConfig() const
 {
+    program->store.flush(); // the step's writes, which otherwise reach the file when it ends
     QFile f(configPath());
     if (!f.open(QIODevice::ReadOnly))
         return {};

@@ -67,7 +67,7 @@ TEST_F(AddressWindowsTest, SwitchOffAndExit)
     clickIn("RandomSetting", "Option2");
     EXPECT_FALSE(broadcastsEnabled());
     clickIn("RandomSetting", "Command3");
-    EXPECT_TRUE(readConfig().contains("[RandomSetting]\nOption1=False"));
+    EXPECT_TRUE(readConfig().contains("[RandomSetting]\r\nOption1=False"));
     EXPECT_FALSE(shown("RandomSetting"));
     ASSERT_NE(window("RandomSetting"), nullptr); // hidden, not closed
     doubleClick(3);

@@ -47,7 +47,7 @@ TEST_F(ColorWindowTest, SwatchPaintsTheSelectedBlockAndStoresIt)
     EXPECT_EQ(grid->cellText(4), " 4"); // the caption rule of a drag: a lone blank hides the labels
     const QByteArray stored = ini();
     for (int u : {1, 2, 4, 5})
-        EXPECT_TRUE(stored.contains("PanelColor" + QByteArray::number(u) + "=33023\n")) << u;
+        EXPECT_TRUE(stored.contains("PanelColor" + QByteArray::number(u) + "=33023\r\n")) << u;
     for (int u : {3, 6})
         EXPECT_FALSE(stored.contains("PanelColor" + QByteArray::number(u) + "=")) << u;
     for (int i = 0; i < kSwatchCount; ++i)

@@ -233,7 +233,7 @@ TEST_F(TitleTest, RenameStoresTheTitleAndShowsIt)
         EXPECT_EQ(window("Rename"), nullptr);
         EXPECT_EQ(program->state.settings.Title, t.typed);
         EXPECT_EQ(control<QLabel>("Label2")->text(), t.typed);
-        EXPECT_TRUE(readConfig().contains("Title=" + QByteArray(t.typed) + "\n")) << t.typed;
+        EXPECT_TRUE(readConfig().contains("Title=" + QByteArray(t.typed) + "\r\n")) << t.typed;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     program->windows.showWindow("Rename");
