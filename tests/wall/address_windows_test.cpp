@@ -166,7 +166,7 @@ TEST_F(AddressWindowsTest, ReturnSendsWhatOkSendsAndEscapeIsExit)
     program->windows.showWindow("RandomSetting");
     clickIn("RandomSetting", "Option2");
     QTest::keyClick(option(2), Qt::Key_Escape);
-    EXPECT_TRUE(readConfig().contains("[RandomSetting]\nOption1=False"));
+    EXPECT_TRUE(readConfig().contains("[RandomSetting]\r\nOption1=False"));
     EXPECT_FALSE(shown("RandomSetting"));
     EXPECT_NE(window("RandomSetting"), nullptr);
 }

@@ -256,7 +256,7 @@ TEST_F(TitleTest, ReturnAfterTypingIsOkAndEscapeIsCancel)
     EXPECT_EQ(window("Rename"), nullptr);
     EXPECT_EQ(control<QLabel>("Label2")->text(), "Lobby");
     const QByteArray stored = readConfig();
-    EXPECT_TRUE(stored.contains("Title=Lobby\n"));
+    EXPECT_TRUE(stored.contains("Title=Lobby\r\n"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     program->windows.showWindow("Rename");
