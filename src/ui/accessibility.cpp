@@ -33,7 +33,9 @@ void nameComboBox(QComboBox* combo, const QString& name)
     combo->setAccessibleName(name);
     if (QLineEdit* edit = combo->lineEdit())
         edit->setAccessibleName(name);
-    combo->view()->setAccessibleName(name);
+    // view() would build the drop-down list of every box at start-up; name it only where it exists.
+    if (auto* view = combo->findChild<QAbstractItemView*>())
+        view->setAccessibleName(name);
 }
 
 void setLabelCaption(QLabel* label, const QString& caption)
