@@ -46,6 +46,7 @@ void BatchRunner::whenIdle(std::function<void()> f)
 void BatchRunner::beginWait(bool afterAnotherBatch)
 {
     const Running& b = queue_.front();
+    afterAnotherBatch_ = afterAnotherBatch;
     delayMs_ = 0;
     if (!b.steps.empty() && b.steps.front().delayMs)
         delayMs_ = b.steps.front().delayMs();
@@ -83,8 +84,12 @@ void BatchRunner::advance()
             continue;
         }
         const SteadyTime now = std::chrono::steady_clock::now();
-        const SteadyTime deadline =
-            std::max(stepBegan_, link_.lastFrameSentAt()) + std::chrono::milliseconds(delayMs_);
+        const auto delay = std::chrono::milliseconds(delayMs_);
+        // The first step after another batch counts its pace from that batch's last frame, and
+        // comes no sooner than that batch's last step (a wait of its own, for the ID range).
+        const SteadyTime deadline = afterAnotherBatch_
+                                        ? std::max(stepBegan_, link_.lastFrameSentAt() + delay)
+                                        : std::max(stepBegan_, link_.lastFrameSentAt()) + delay;
         if (now < deadline) {
             timer_.start(deadline);
             break;
@@ -92,6 +97,7 @@ void BatchRunner::advance()
         PacedStep step = std::move(b.steps.front());
         b.steps.pop_front();
         stepBegan_ = now;
+        afterAnotherBatch_ = false;
         inStep_ = true;
         if (step.run)
             step.run();

@@ -95,6 +95,7 @@ private:
     std::vector<std::function<void()>> idleWaiters_;
     std::int32_t delayMs_ = 0;
     SteadyTime stepBegan_{};
+    bool afterAnotherBatch_ = false; // the wait begun is the first of a batch after another
     bool inStep_ = false;
     bool advancing_ = false;
     DeadlineTimer timer_;

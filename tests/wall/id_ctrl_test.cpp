@@ -207,6 +207,8 @@ TEST_F(IdCtrlTest, ASecondRangeDuringARangeRunsAfterIt)
     }
     for (size_t i = 1; i < frames.size(); ++i)
         EXPECT_GE(frames[i].at - frames[i - 1].at, 46ms) << i;
+    // At its own pace: the first range's wait after its last frame is the second's delay too.
+    EXPECT_LE(frames[20].at - frames[19].at, 90ms);
 }
 
 TEST_F(IdCtrlTest, ClosingTheMainWindowEndsTheRangeAtOnce)
