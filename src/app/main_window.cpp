@@ -134,6 +134,13 @@ QAction* Main::menuAction(const char* name) const
     return nullptr;
 }
 
+void Main::showTitle(const QString& title)
+{
+    label2_->setText(title);
+    // The heading above the wall names it for screen readers; the window's caption where it is empty.
+    grid_->setAccessibleName(title.trimmed().isEmpty() ? windowTitle() : title);
+}
+
 void Main::applyTexts(const UiText& t)
 {
     menuSet_->setTitle(t.TxtMenuSet);
@@ -147,6 +154,7 @@ void Main::applyTexts(const UiText& t)
     actions_.at(QLatin1String(kAboutItem.name))->setText(t.*kAboutItem.caption);
     panel_->applyTexts(t);
     setWindowTitle(t.TxtMainTitle);
+    showTitle(label2_->text()); // the wall's name follows the caption when the heading is empty
 }
 
 bool Main::event(QEvent* event)
@@ -170,7 +178,7 @@ void Main::load()
                                       : builtInSettings();
     loadStoredLanguage(store_, state_.text);
     ApplyLanguageText(windows_, state_.text, state_.settings);
-    label2_->setText(state_.settings.Title);
+    showTitle(state_.settings.Title);
     for (int i = 0; i < kChannelCount; ++i)
         link_.ConfigureChannel(i);
     link_.OpenStartupChannels();

@@ -34,7 +34,7 @@ public:
     QWidget* widget() override { return this; }
     void load() override;
     void applyTexts(const UiText& text) override;
-    void showTitle(const QString& title) override { label2_->setText(title); }
+    void showTitle(const QString& title) override;
 
     WallGrid& grid() { return *grid_; }
     FrontPanel& frontPanel() { return *panel_; }

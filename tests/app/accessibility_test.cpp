@@ -1,6 +1,7 @@
 #include "support/program_fixture.h"
 
 #include "wall/unit_cell_grid.h"
+#include "wall/wall_grid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -153,6 +154,20 @@ TEST_F(Accessibility, EveryControlIsNamedInTheInterfaceLanguage)
     main.menuAction("MenuChinese")->trigger();
     expectEveryControlNamed(*program, "Chinese");
     expectNames(*program, chineseText(), "Chinese");
+}
+
+// The wall grid is named by the heading above it, or by the window's caption while that is empty.
+TEST_F(Accessibility, TheWallIsNamedByItsHeading)
+{
+    writeConfig("[Setting]\r\nTitle=Lobby\r\n[Language Setting]\r\nLanguage=English\r\n");
+    Main& main = start();
+    QAccessibleInterface* wall = QAccessible::queryAccessibleInterface(&main.grid());
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->text(QAccessible::Name), "Lobby");
+    main.showTitle(QString());
+    EXPECT_EQ(wall->text(QAccessible::Name), englishText().TxtMainTitle);
+    main.menuAction("MenuChinese")->trigger();
+    EXPECT_EQ(wall->text(QAccessible::Name), chineseText().TxtMainTitle);
 }
 
 TEST_F(Accessibility, AreasInsideAWindowShowAsPanelsNotAsWindows)
