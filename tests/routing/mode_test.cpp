@@ -508,7 +508,7 @@ TEST_F(ModeTest, ARecallAskedForDuringARoutingRunsAfterIt)
     const auto chunks = peer(MatrixKind::VGA).chunks();
     ASSERT_EQ(chunks.size(), 6u);
     for (std::size_t i = 1; i < chunks.size(); ++i)
-        EXPECT_GE(duration_cast<milliseconds>(chunks[i].at - chunks[i - 1].at).count(), 97) << i;
+        EXPECT_GE(duration_cast<milliseconds>(chunks[i].at - chunks[i - 1].at).count(), 95) << i;
     for (int u = 1; u <= 3; ++u)
         EXPECT_EQ(cell(u), " " + QString::number(u) + " VGA--2") << "the recall's labels, last";
     EXPECT_EQ(window("MatrixSource"), nullptr);

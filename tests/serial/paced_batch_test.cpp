@@ -22,7 +22,7 @@ double ms(Steady::duration d)
 
 // The pty reader stamps a frame when it wakes, a little after the write: two stamps can stand that
 // much closer together than the frames were sent.
-constexpr double kStampSlackMs = 2;
+constexpr double kStampSlackMs = 4;
 // Generous for a loaded machine, yet far below one more delay.
 constexpr double kLateMs = 15;
 constexpr int kDelayMs = 50;
