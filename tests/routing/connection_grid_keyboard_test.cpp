@@ -27,14 +27,7 @@ protected:
         grid->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(grid->hasFocus());
     }
-    std::set<int> highlighted() const
-    {
-        std::set<int> units;
-        for (int u = 1; u <= grid->cellCount(); ++u)
-            if (grid->cellColour(u) == kSelectedCellColour)
-                units.insert(u);
-        return units;
-    }
+    std::set<int> highlighted() const { return highlightedCells(*grid); }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(grid, k, mods); }
     int preselected()
     {

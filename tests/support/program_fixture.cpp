@@ -2,6 +2,7 @@
 
 #include "wall/wall_grid.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
 
@@ -16,6 +17,25 @@ void ProgramFixture::SetUp()
         qputenv(("VELMORA_COM" + std::to_string(n)).c_str(),
                 dir.filePath(QStringLiteral("no-such-port")).toLocal8Bit());
     program = std::make_unique<Program>(dir.path(), messages, clock);
+}
+
+std::set<int> ProgramFixture::highlightedCells(const UnitCellGrid& grid)
+{
+    std::set<int> units;
+    for (int u = 1; u <= grid.cellCount(); ++u)
+        if (grid.cellColour(u) == kSelectedCellColour)
+            units.insert(u);
+    return units;
+}
+
+void ProgramFixture::focusWallGrid()
+{
+    QWidget* main = program->main();
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    program->main()->grid().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(program->main()->grid().hasFocus());
 }
 
 void ProgramFixture::TearDown()

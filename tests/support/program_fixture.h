@@ -13,6 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+
+namespace velmora {
+class UnitCellGrid;
+}
 
 namespace velmora::testing {
 
@@ -65,6 +70,11 @@ protected:
         if (auto* b = dialogControl<QAbstractButton>(windowName, name))
             QTest::mouseClick(b, Qt::LeftButton);
     }
+
+    // The units a grid paints in the selection colour.
+    static std::set<int> highlightedCells(const UnitCellGrid& grid);
+    // The main window active and its wall grid focused, as a keyboard user has them.
+    void focusWallGrid();
 
     // Runs the event loop until every paced batch has ended.
     bool finishBatches(int timeoutMs = 20000) { return waitForBatches(program->link, timeoutMs); }

@@ -60,14 +60,7 @@ protected:
         gridMouse(QEvent::MouseButtonDblClick, unit, Qt::LeftButton, Qt::LeftButton);
         release(unit);
     }
-    std::set<int> highlighted() const
-    {
-        std::set<int> units;
-        for (int u = 1; u <= grid->cellCount(); ++u)
-            if (grid->cellColour(u) == kSelectedCellColour)
-                units.insert(u);
-        return units;
-    }
+    std::set<int> highlighted() const { return highlightedCells(*grid); }
     // The window as the registry holds it, created hidden when it does not exist.
     QWidget* ensured(const char* name)
     {

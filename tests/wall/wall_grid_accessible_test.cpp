@@ -41,14 +41,6 @@ protected:
         EXPECT_EQ(static_cast<int>(units.size()), table->tableInterface()->selectedCellCount());
         return units;
     }
-    void focusGrid()
-    {
-        QWidget* main = program->main();
-        main->activateWindow();
-        QApplication::setActiveWindow(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        grid->setFocus(Qt::TabFocusReason);
-    }
 
     WallGrid* grid = nullptr;
     QAccessibleInterface* table = nullptr;
@@ -92,7 +84,7 @@ TEST_F(WallGridAccessible, TheCellsOfAThreeByThreeWallByName)
 TEST_F(WallGridAccessible, SelectedAndFocusedFollowTheGrid)
 {
     EXPECT_EQ(selectedUnits(), (std::set<int>{1}));
-    focusGrid();
+    focusWallGrid();
     QTest::keyClick(grid, Qt::Key_Right);
     QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);

@@ -24,16 +24,7 @@ protected:
     {
         UnitDialogTest::SetUp();
         startWithConfig();
-        focusGrid();
-    }
-    void focusGrid()
-    {
-        QWidget* main = program->main();
-        main->activateWindow();
-        QApplication::setActiveWindow(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        grid->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(grid->hasFocus());
+        focusWallGrid();
     }
     void keys(const std::vector<Key>& sequence)
     {

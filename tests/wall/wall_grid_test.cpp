@@ -22,14 +22,7 @@ protected:
     void dragTo(int unit) { gridMouse(QEvent::MouseMove, unit, Qt::NoButton, Qt::LeftButton); }
     std::string text(int unit) const { return grid->cellText(unit).toStdString(); }
     void release(int unit) { gridMouse(QEvent::MouseButtonRelease, unit, Qt::LeftButton, Qt::NoButton); }
-    std::set<int> highlighted() const
-    {
-        std::set<int> units;
-        for (int u = 1; u <= grid->cellCount(); ++u)
-            if (grid->cellColour(u) == kSelectedCellColour)
-                units.insert(u);
-        return units;
-    }
+    std::set<int> highlighted() const { return highlightedCells(*grid); }
 
     WallGrid* grid = nullptr;
 };
