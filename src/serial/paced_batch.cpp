@@ -15,9 +15,7 @@ void BatchRunner::run(PacedBatch batch)
     if (link_.state().ProgramEnding)
         return;
     const bool fresh = queue_.empty();
-    queue_.push_back(Running{std::deque<PacedStep>(std::make_move_iterator(batch.steps.begin()),
-                                                   std::make_move_iterator(batch.steps.end())),
-                             batch.paceMs, batch.window, batch.bound, std::move(batch.finished)});
+    queue_.push_back(std::move(batch));
     if (!fresh)
         return; // it starts when the ones before it have ended
     stepBegan_ = std::chrono::steady_clock::now();
@@ -25,14 +23,16 @@ void BatchRunner::run(PacedBatch batch)
     advance();
 }
 
-void BatchRunner::continueWith(std::vector<PacedStep> steps)
+void BatchRunner::continueWith(PacedSteps steps)
 {
     if (!inStep_) {
         run(PacedBatch{std::move(steps), 0, nullptr, false, {}});
         return;
     }
-    for (PacedStep& s : steps)
+    for (PacedStep& s : steps) {
+        s.committed = true;
         continuation_.push_back(std::move(s));
+    }
 }
 
 void BatchRunner::whenIdle(std::function<void()> f)
@@ -45,7 +45,7 @@ void BatchRunner::whenIdle(std::function<void()> f)
 
 void BatchRunner::beginWait(bool afterAnotherBatch)
 {
-    const Running& b = queue_.front();
+    const PacedBatch& b = queue_.front();
     afterAnotherBatch_ = afterAnotherBatch;
     delayMs_ = 0;
     if (!b.steps.empty() && b.steps.front().delayMs)
@@ -72,7 +72,7 @@ void BatchRunner::advance()
             stopAll();
             break;
         }
-        Running& b = queue_.front();
+        PacedBatch& b = queue_.front();
         const bool ended = b.steps.empty();
         if (ended || (b.bound && !b.window && !b.steps.front().committed)) {
             std::function<void()> finished = ended ? std::move(b.finished) : nullptr;
@@ -103,11 +103,9 @@ void BatchRunner::advance()
             step.run();
         inStep_ = false;
         // Nothing ends a batch while one of its steps runs, so the front one is still this one.
-        Running& current = queue_.front();
-        for (auto it = continuation_.rbegin(); it != continuation_.rend(); ++it) {
-            it->committed = true;
-            current.steps.push_front(std::move(*it));
-        }
+        PacedSteps& rest = queue_.front().steps;
+        rest.insert(rest.begin(), std::make_move_iterator(continuation_.begin()),
+                    std::make_move_iterator(continuation_.end()));
         continuation_.clear();
         beginWait(false);
     }

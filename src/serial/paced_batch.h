@@ -42,8 +42,10 @@ inline PacedStep pacedStep(std::int32_t ms, std::function<void()> run)
     return PacedStep{[ms] { return ms; }, std::move(run), false};
 }
 
+using PacedSteps = std::deque<PacedStep>;
+
 struct PacedBatch {
-    std::vector<PacedStep> steps;
+    PacedSteps steps;
     // The least gap between the last frame of the batch before and this batch's first step.
     std::int32_t paceMs = 0;
     // A batch whose steps read its window ends once that window is gone; one without runs to its
@@ -67,7 +69,7 @@ public:
 
     // From inside a step: steps that follow the running one before the rest of its batch, also
     // when its window goes meanwhile. Outside a step they make a batch of their own.
-    void continueWith(std::vector<PacedStep> steps);
+    void continueWith(PacedSteps steps);
 
     bool inStep() const { return inStep_; }
     // No batch runs or waits.
@@ -76,22 +78,14 @@ public:
     void whenIdle(std::function<void()> f);
 
 private:
-    struct Running {
-        std::deque<PacedStep> steps;
-        std::int32_t paceMs;
-        QPointer<QObject> window;
-        bool bound;
-        std::function<void()> finished;
-    };
-
     void advance();
     // The wait before the front batch's next step begins now.
     void beginWait(bool afterAnotherBatch);
     void stopAll();
 
     SerialLink& link_;
-    std::deque<Running> queue_; // the front one runs
-    std::vector<PacedStep> continuation_;
+    std::deque<PacedBatch> queue_; // the front one runs
+    PacedSteps continuation_;
     std::vector<std::function<void()>> idleWaiters_;
     std::int32_t delayMs_ = 0;
     SteadyTime stepBegan_{};

@@ -8,7 +8,7 @@ namespace velmora {
 void runSwitchPlan(SerialLink& link, MatrixKind kind, const SwitchPlan& plan)
 {
     // The plan as paced steps: the frames up to each wait go out together after that wait.
-    std::vector<PacedStep> steps;
+    PacedSteps steps;
     std::vector<QByteArray> frames;
     std::function<std::int32_t()> delay = [] { return 0; };
     const auto closeStep = [&] {
@@ -46,7 +46,7 @@ void runSwitchPlan(SerialLink& link, MatrixKind kind, const SwitchPlan& plan)
     if (steps.size() == 1 || batches.inStep()) {
         // A single step goes at once; inside a batch's step the rest continues that batch.
         PacedStep first = std::move(steps.front());
-        steps.erase(steps.begin());
+        steps.pop_front();
         first.run();
         if (!steps.empty())
             batches.continueWith(std::move(steps));
